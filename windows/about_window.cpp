@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "windows/about_window.h"
+
+#include "ui_about_window.h"
+#include "windows/design.h"
+
+namespace windows {
+
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent), m_ui(new Ui::AboutWindow) {
+    installFontSubstitutes();
+    m_ui->setupUi(this);
+    applyDesignPointSize(this);
+    removeSizeButtons(this);
+    // Placed by its client area, as designed: 525, 2025 twips from the screen's corner.
+    setGeometry(QRect(QPoint(35, 135), size()));
+    connect(m_ui->Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+AboutWindow::~AboutWindow() = default;
+
+} // namespace windows
