@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The one kind of number the calculation shows, (u + v sqrt(w)) / z x 10^exponent, rounded once.
+// Inside solver/ only.
+#pragma once
+
+#include "solver/quadratic.h"
+
+#include <gmpxx.h>
+
+namespace solver {
+
+// (u + v sqrt(w)) / z x 10^exponent, with w >= 0 and z != 0: the discriminant (v = 0), a real
+// root (-b +- sqrt(D)) / 2a, and the real and imaginary parts of a complex one.
+struct Surd {
+    mpz_class u;
+    mpz_class v = 0;
+    mpz_class w = 0;
+    mpz_class z = 1;
+    long exponent = 0;
+};
+
+// The exact value of x rounded to 15 significant digits and to the nearest double, each once
+// and to nearest with ties to even; a double beyond the range is infinite, one below it is a
+// subnormal or a zero of x's sign.
+Rounded rounded(Surd x);
+
+} // namespace solver
