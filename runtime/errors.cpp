@@ -21,8 +21,29 @@ const char* Error::what() const noexcept {
     return "error";
 }
 
+bool Error::quotesTyping() const noexcept {
+    switch (m_subject) {
+    case Subject::FirstDegree:
+    case Subject::NoSolution:
+    case Subject::AnyNumber:
+        return false;
+    case Subject::Text:
+    case Subject::CoefficientA:
+    case Subject::CoefficientB:
+    case Subject::CoefficientC:
+    case Subject::Discriminant:
+    case Subject::FirstRoot:
+    case Subject::SecondRoot:
+    case Subject::RealPart:
+    case Subject::ImaginaryPart:
+        break;
+    }
+    return true;
+}
+
 std::string describe(const Error& error) {
-    return texts::filled(texts::errorSentence(error.kind(), error.subject()), error.text());
+    return texts::filled(texts::errorSentence(error.kind(), error.subject()),
+                         {error.text(), error.answer()});
 }
 
 } // namespace runtime

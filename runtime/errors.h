@@ -29,17 +29,28 @@ enum class Subject {
     SecondRoot,
     RealPart,
     ImaginaryPart,
+    // a = 0, at the first root: the equation is of first degree, b x + c = 0; or it has no x
+    // left, and c = 0 holds for no number or, c being 0, for every one.
+    FirstDegree,
+    NoSolution,
+    AnyNumber,
 };
 
 class Error : public std::exception {
 public:
-    Error(ErrorKind kind, Subject subject, std::string text = {})
-        : m_kind(kind), m_subject(subject), m_text(std::move(text)) {}
+    Error(ErrorKind kind, Subject subject, std::string text = {}, std::string answer = {})
+        : m_kind(kind), m_subject(subject), m_text(std::move(text)), m_answer(std::move(answer)) {}
 
     ErrorKind kind() const noexcept { return m_kind; }
     Subject subject() const noexcept { return m_subject; }
-    // The offending text, for conversion errors and overflowing inputs; empty otherwise.
+    // The offending text, for conversion errors and overflowing inputs; the equation written
+    // out for a = 0 ("2x − 4 = 0"); empty otherwise.
     const std::string& text() const noexcept { return m_text; }
+    // The solution of an equation of first degree ("2"); empty otherwise.
+    const std::string& answer() const noexcept { return m_answer; }
+    // Whether text() is what the user typed, to be quoted shortened, rather than the program's
+    // own writing.
+    bool quotesTyping() const noexcept;
 
     // The same failure, attributed to the step that met it.
     Error at(Subject subject) const {
@@ -55,10 +66,12 @@ private:
     ErrorKind m_kind;
     Subject m_subject;
     std::string m_text;
+    std::string m_answer;
 };
 
 // The Spanish sentence that reports error, with its offending text (if any) quoted as it is. The
-// windows quote it shortened, with invisible characters made visible (runtime::reportText()).
+// windows quote typed text shortened, with invisible characters made visible
+// (runtime::reportText()).
 std::string describe(const Error& error);
 
 } // namespace runtime

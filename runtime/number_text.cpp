@@ -322,6 +322,56 @@ std::string typographic(std::string_view text) {
     return result;
 }
 
+std::string grouped(std::string_view digits) {
+    if (digits.size() < 5)
+        return std::string(digits);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += kDigitGroupSeparator;
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string superscript(std::string_view exponent) {
+    static constexpr std::string_view kDigits[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3",
+                                                   "\u2074", "\u2075", "\u2076", "\u2077",
+                                                   "\u2078", "\u2079"};
+    std::string text;
+    if (exponent.starts_with('-') || exponent.starts_with('+')) {
+        if (exponent.front() == '-')
+            text += "\u207B";
+        exponent.remove_prefix(1);
+    }
+    while (exponent.size() > 1 && exponent.front() == '0')
+        exponent.remove_prefix(1);
+    for (const char digit : exponent)
+        text += kDigits[digit - '0'];
+    return text;
+}
+
+std::string typeset(std::string_view text) {
+    std::string result;
+    if (text.starts_with(kTypographicMinus)) {
+        result += kTypographicMinus;
+        text.remove_prefix(kTypographicMinus.size());
+    } else if (text.starts_with('-') || text.starts_with('+')) {
+        if (text.front() == '-')
+            result += kTypographicMinus;
+        text.remove_prefix(1);
+    }
+    const std::size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    const std::size_t whole = std::min(mantissa.find_first_not_of("0123456789"), mantissa.size());
+    const std::string written = grouped(mantissa.substr(0, whole)) + std::string(mantissa.substr(whole));
+    if (e == std::string_view::npos)
+        return result + written;
+    if (written != "1")
+        result.append(written).append("\u00B7");
+    return result.append("10").append(superscript(text.substr(e + 1)));
+}
+
 std::string roundTripText(double value) {
     char buffer[32];
     const auto printed =

@@ -80,4 +80,23 @@ inline constexpr std::string_view kTypographicMinus = "\xE2\x88\x92";
 // text with each ASCII "-" written as kTypographicMinus.
 std::string typographic(std::string_view text);
 
+// The narrow no-break space (U+202F) between the groups of digits of a long whole number.
+inline constexpr std::string_view kDigitGroupSeparator = "\xE2\x80\xAF";
+
+// The digits of a whole number as a book prints them: from five digits up, in groups of three
+// from the right with kDigitGroupSeparator ("1000002000001" is "1 000 002 000 001"); four or
+// fewer as they are.
+std::string grouped(std::string_view digits);
+
+// digits, an optional sign and decimal digits ("-06", "20"), written as a superscript with the
+// typographic minus and without leading zeros: "⁻⁶", "²⁰".
+std::string superscript(std::string_view exponent);
+
+// A number text as typeset mathematics writes it: the minus typographic, a plus sign dropped,
+// the whole part grouped, and an exponent written as a power of ten: "-12345,5" is
+// "−12 345,5", "9E-06" "9·10⁻⁶", "1e20" "10²⁰" (a mantissa of exactly "1" is left out). text is
+// a number as formatDecimal() writes it or as readNumber() reads it without a fraction's bar,
+// with any decimal separator.
+std::string typeset(std::string_view text);
+
 } // namespace runtime

@@ -18,6 +18,9 @@ std::string_view notANumber(Subject subject) {
     case Subject::SecondRoot:
     case Subject::RealPart:
     case Subject::ImaginaryPart:
+    case Subject::FirstDegree:
+    case Subject::NoSolution:
+    case Subject::AnyNumber:
         break; // only a text converts
     }
     return QT_TRANSLATE_NOOP("Brimel", "«%1» no es un número válido.");
@@ -50,8 +53,40 @@ std::string_view tooLarge(Subject subject) {
         return QT_TRANSLATE_NOOP("Brimel",
                                  "El valor de la parte imaginaria de las raíces es demasiado "
                                  "grande: supera el mayor número que se puede representar.");
+    case Subject::FirstDegree:
+    case Subject::NoSolution:
+    case Subject::AnyNumber:
+        break; // a = 0 is not a value too large
     }
-    return {};
+    return QT_TRANSLATE_NOOP("Brimel", "El valor es demasiado grande: supera el mayor número que "
+                                       "se puede representar.");
+}
+
+// a = 0, which makes the first root 0/0 or x/0: what the equation is then, and its solution.
+std::string_view notQuadratic(Subject subject) {
+    switch (subject) {
+    case Subject::FirstDegree:
+        return QT_TRANSLATE_NOOP("Brimel", "a = 0: no es una ecuación de segundo grado, sino de "
+                                           "primer grado: %1, cuya solución es x = %2.");
+    case Subject::NoSolution:
+        return QT_TRANSLATE_NOOP("Brimel", "a = 0: no es una ecuación de segundo grado: %1 no "
+                                           "tiene solución.");
+    case Subject::AnyNumber:
+        return QT_TRANSLATE_NOOP("Brimel", "a = 0: no es una ecuación de segundo grado: %1 se "
+                                           "cumple para cualquier número x.");
+    case Subject::Text:
+    case Subject::CoefficientA:
+    case Subject::CoefficientB:
+    case Subject::CoefficientC:
+    case Subject::Discriminant:
+    case Subject::FirstRoot:
+    case Subject::SecondRoot:
+    case Subject::RealPart:
+    case Subject::ImaginaryPart:
+        break; // the roots themselves, before the equation is looked at
+    }
+    return QT_TRANSLATE_NOOP("Brimel",
+                             "El coeficiente a no puede ser 0: la ecuación no es de segundo grado.");
 }
 
 std::string_view overZero(Subject subject) {
@@ -68,6 +103,9 @@ std::string_view overZero(Subject subject) {
     case Subject::SecondRoot:
     case Subject::RealPart:
     case Subject::ImaginaryPart:
+    case Subject::FirstDegree:
+    case Subject::NoSolution:
+    case Subject::AnyNumber:
         break; // only a text is a fraction
     }
     return QT_TRANSLATE_NOOP("Brimel", "«%1» divide por cero.");
@@ -84,11 +122,8 @@ std::string_view errorSentence(ErrorKind kind, Subject subject) {
     case ErrorKind::ZeroDenominator:
         return overZero(subject);
     case ErrorKind::InvalidOperation:
-        return QT_TRANSLATE_NOOP("Brimel", "El coeficiente a no puede ser 0: la ecuación no es "
-                                           "de segundo grado (operación no válida, 0/0).");
     case ErrorKind::DivisionByZero:
-        return QT_TRANSLATE_NOOP("Brimel", "El coeficiente a no puede ser 0: la ecuación no es "
-                                           "de segundo grado (división por cero).");
+        return notQuadratic(subject);
     }
     return {};
 }

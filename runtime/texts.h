@@ -49,23 +49,47 @@ inline constexpr std::string_view kResolutionHint =
 inline constexpr std::string_view kResolutionTitle = QT_TRANSLATE_NOOP("Brimel", "Resolución");
 inline constexpr std::string_view kNothingSolved =
     QT_TRANSLATE_NOOP("Brimel", "Escribe a, b y c y pulsa Calcular.");
-inline constexpr std::string_view kEquationLine = QT_TRANSLATE_NOOP("Brimel", "Ecuación: %1");
+inline constexpr std::string_view kEquationLine =
+    QT_TRANSLATE_NOOP("Brimel", "Ecuación: %1 = 0 (a = %2, b = %3, c = %4)");
 inline constexpr std::string_view kDiscriminantLine =
     QT_TRANSLATE_NOOP("Brimel", "Discriminante: %1");
 inline constexpr std::string_view kTwoRealRoots =
-    QT_TRANSLATE_NOOP("Brimel", "D > 0: dos soluciones reales distintas.");
+    QT_TRANSLATE_NOOP("Brimel", "Δ > 0: dos soluciones reales distintas.");
 inline constexpr std::string_view kDoubleRoot =
-    QT_TRANSLATE_NOOP("Brimel", "D = 0: una solución doble.");
-inline constexpr std::string_view kComplexRoots = QT_TRANSLATE_NOOP(
-    "Brimel", "D < 0: dos soluciones complejas conjugadas; la parábola no corta el eje x.");
+    QT_TRANSLATE_NOOP("Brimel", "Δ = 0: una solución doble.");
+inline constexpr std::string_view kNoRealRoots = QT_TRANSLATE_NOOP(
+    "Brimel", "Δ < 0: no tiene solución real; la parábola no corta el eje X.");
+// The complex roots, for those who study them: %1 their working.
+inline constexpr std::string_view kComplexLine =
+    QT_TRANSLATE_NOOP("Brimel", "En los números complejos: %1");
+// A double root, %1 its working.
+inline constexpr std::string_view kDoubleRootLine =
+    QT_TRANSLATE_NOOP("Brimel", "%1 (solución doble)");
+// b = 0: %1 says which coefficients are 0 ("b = 0", "b = 0, c = 0"), %2 the working.
+inline constexpr std::string_view kWithoutB =
+    QT_TRANSLATE_NOOP("Brimel", "Ecuación incompleta (%1): despejamos x²: %2");
+// x² equal to a negative number, %1.
+inline constexpr std::string_view kNoRealSolution =
+    QT_TRANSLATE_NOOP("Brimel", "%1: no tiene solución real.");
+// c = 0: %1 the equation with x taken out, %2 the other factor, %3 the roots.
+inline constexpr std::string_view kWithoutC = QT_TRANSLATE_NOOP(
+    "Brimel",
+    "Ecuación incompleta (c = 0): sacamos factor común: %1 = 0 → x = 0 o %2 = 0 → %3");
 inline constexpr std::string_view kVertexLine = QT_TRANSLATE_NOOP("Brimel", "Vértice: %1");
 inline constexpr std::string_view kAxisLine = QT_TRANSLATE_NOOP("Brimel", "Eje de simetría: %1");
-inline constexpr std::string_view kMinimumLine =
-    QT_TRANSLATE_NOOP("Brimel", "Mínimo: %1, en x = %2");
-inline constexpr std::string_view kMaximumLine =
-    QT_TRANSLATE_NOOP("Brimel", "Máximo: %1, en x = %2");
+// The vertex, %1, as a minimum or a maximum.
+inline constexpr std::string_view kOpensUpwards =
+    QT_TRANSLATE_NOOP("Brimel", "a > 0: la parábola abre hacia arriba; mínimo en V = %1");
+inline constexpr std::string_view kOpensDownwards =
+    QT_TRANSLATE_NOOP("Brimel", "a < 0: la parábola abre hacia abajo; máximo en V = %1");
+inline constexpr std::string_view kXInterceptsLine =
+    QT_TRANSLATE_NOOP("Brimel", "Cortes con el eje X: %1 y %2");
+inline constexpr std::string_view kXInterceptLine =
+    QT_TRANSLATE_NOOP("Brimel", "Corte con el eje X: %1");
+inline constexpr std::string_view kNoXIntercepts =
+    QT_TRANSLATE_NOOP("Brimel", "Cortes con el eje X: ninguno");
 inline constexpr std::string_view kYInterceptLine =
-    QT_TRANSLATE_NOOP("Brimel", "Corte con el eje y: %1");
+    QT_TRANSLATE_NOOP("Brimel", "Corte con el eje Y: %1");
 inline constexpr std::string_view kFactoredLine =
     QT_TRANSLATE_NOOP("Brimel", "Forma factorizada: %1");
 inline constexpr std::string_view kCanonicalLine =
@@ -78,7 +102,7 @@ inline constexpr std::string_view kLineTooLong = QT_TRANSLATE_NOOP("Brimel", "%1
 // the pointer is.
 inline constexpr std::string_view kOutsideView =
     QT_TRANSLATE_NOOP("Brimel", "Fuera de la vista: %1.");
-inline constexpr std::string_view kNoCrossing = QT_TRANSLATE_NOOP("Brimel", "no corta el eje x");
+inline constexpr std::string_view kNoCrossing = QT_TRANSLATE_NOOP("Brimel", "no corta el eje X");
 inline constexpr std::string_view kGraphName =
     QT_TRANSLATE_NOOP("Brimel", "Gráfica de la parábola");
 inline constexpr std::string_view kGraphDescription =

@@ -6,8 +6,11 @@
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
 #include "solver/exact_form.h"
+#include "solver/formula.h"
 #include "solver/notation.h"
 #include "solver/resolution.h"
+
+#include <functional>
 
 namespace solver {
 namespace {
@@ -29,6 +32,32 @@ runtime::Number coefficient(const std::string& text, Subject subject,
 std::string shown(const Rounded& part, Subject subject, const std::string& separator) {
     runtime::checkFinite(part.nearest, subject);
     return part.text(separator);
+}
+
+// a = 0 stops the first root (error): said as what the equation is then, of first degree
+// "2x − 4 = 0" with its solution, or without x, "0x² + 0x + 5 = 0".
+runtime::Error notQuadratic(const runtime::Error& error,
+                            const std::array<Coefficient, 3>& coefficients,
+                            const std::string& separator) {
+    const std::array<notation::Typed, 3> typed = {notation::Typed(coefficients[0], separator),
+                                                  notation::Typed(coefficients[1], separator),
+                                                  notation::Typed(coefficients[2], separator)};
+    const auto& [a, b, c] = typed;
+    const auto written = [](const std::function<std::string()>& write) {
+        return notation::fitting(write).value_or(tooLongNote());
+    };
+    if (!b.zero) {
+        const notation::Writer writer(notation::writesFractions(coefficients), separator);
+        return runtime::Error(
+            error.kind(), Subject::FirstDegree,
+            written([&] { return formula::polynomial(typed) + " = 0"; }),
+            written([&] { return writer.rational(-c.value / b.value); }));
+    }
+    return runtime::Error(error.kind(), c.zero ? Subject::AnyNumber : Subject::NoSolution,
+                          written([&] {
+                              return notation::Writer::joined("0x² + 0x", c.negative, c.digits) +
+                                     " = 0";
+                          }));
 }
 
 } // namespace
@@ -59,7 +88,13 @@ std::optional<Roots> calculate(Boxes& boxes, WindowValues& values) {
 
     // Everything is computed and turned into text before the first box changes, so a failure
     // never leaves the roots of one equation beside those of another. For a = 0 this throws.
-    const Roots roots = equation.roots();
+    const std::array<Coefficient, 3> coefficients = {Coefficient{textA, a}, {textB, b}, {textC, c}};
+    Roots roots;
+    try {
+        roots = equation.roots();
+    } catch (const runtime::Error& error) {
+        throw notQuadratic(error, coefficients, separator);
+    }
     std::string first;
     std::string second;
     if (roots.complex) {
@@ -77,7 +112,6 @@ std::optional<Roots> calculate(Boxes& boxes, WindowValues& values) {
         first = shown(roots.first, Subject::FirstRoot, separator);
         second = shown(roots.second, Subject::SecondRoot, separator);
     }
-    const std::array<Coefficient, 3> coefficients = {Coefficient{textA, a}, {textB, b}, {textC, c}};
     ExactForms forms = exactForms(equation, coefficients, separator);
     boxes.setText(ResultBox::Text5, first);
     boxes.setExactValue(ResultBox::Text5, forms.first, forms.firstWorking);

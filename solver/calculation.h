@@ -26,7 +26,9 @@ struct WindowValues {
 // box and the label are written with the exact forms of the boxes' numbers, or none is. Throws
 // runtime::Error: Conversion or Overflow for a coefficient (attributed to it), Overflow for a
 // discriminant or root part beyond the double range, InvalidOperation or DivisionByZero (see
-// Quadratic::roots()) for a text whose value is exactly 0 in the box for a. The focus returns to
+// Quadratic::roots()) for a text whose value is exactly 0 in the box for a, with the equation
+// it then is: Subject::FirstDegree with the equation b x + c = 0 written out and its solution,
+// Subject::NoSolution or Subject::AnyNumber with 0x² + 0x + c = 0. The focus returns to
 // the box for a unless an error was thrown. Returns the roots shown, or nothing after the message.
 std::optional<Roots> calculate(Boxes& boxes, WindowValues& values);
 

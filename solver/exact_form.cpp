@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "solver/exact_form.h"
 
+#include "solver/formula.h"
 #include "solver/integer_equation.h"
 #include "solver/notation.h"
 #include "solver/quadratic.h"
@@ -10,71 +11,76 @@
 namespace solver {
 namespace {
 
-using notation::bracketed;
 using notation::fitting;
 using notation::RootParts;
 using notation::Typed;
-using notation::valueOf;
 using notation::Writer;
 
 const std::string kMinus(runtime::kTypographicMinus);
 
-std::string discriminantWorking(const Writer& writer, const std::array<Typed, 3>& typed,
-                                const std::string& discriminant) {
-    const auto& [a, b, c] = typed;
-    const mpq_class square = b.value * b.value;
-    const mpq_class product = 4 * a.value * c.value;
-    return "D = b² " + kMinus + " 4ac = " + b.base() + "² " + kMinus + " 4·" + a.factor() + "·" +
-           c.factor() + " = " +
-           Writer::joined(writer.rational(square), product >= 0, writer.rational(abs(product))) +
-           " = " + discriminant;
+// "x₁ = … = step = …": each step after the formula, where it differs from the one before.
+class Working {
+public:
+    explicit Working(std::string formula) : m_line(std::move(formula)) {}
+    Working& then(const std::string& step) {
+        if (step != m_last)
+            m_line.append(" = ").append(step);
+        m_last = step;
+        return *this;
+    }
+    std::string line() const { return m_line; }
+
+private:
+    std::string m_line;
+    std::string m_last;
+};
+
+// A value put into a quotient or under a root as typed: "(1/2)", "(3·10⁻⁶)", "12".
+std::string quotientPart(const Typed& value, const std::string& text) {
+    return value.fraction || value.exponent ? notation::inBrackets(text) : text;
 }
 
-// x₁ = (−b + √D)/(2a) = (3 + √5)/(2·1), with root the √D written there; and where √D comes out
-// simpler (squareRoot), the same with it and 2a worked out, then the form: = (−2 + 4 i)/2 =
-// −1 + 2 i. A division by 1 is not written, nor a step that repeats the one before.
+// The working of the first or the second root, as the class works each kind of equation out:
+// a double root as −b/(2a); b = 0 by taking x² alone, x = ±√(−c/a); c = 0 by taking out x, the
+// root that is not 0 as −b/a (the other has none); the rest by the formula,
+// "x₁ = (−b + √Δ)/(2a) = (3 + √5)/(2·1) = (3 + √5)/2".
 std::string rootWorking(bool first, const Writer& writer, const std::array<Typed, 3>& typed,
-                        const std::string& root, const std::string& squareRoot,
+                        const IntegerEquation& integers, const RootParts& parts,
                         const std::string& form) {
     const auto& [a, b, c] = typed;
-    const std::string plusMinus = first ? "+" : kMinus;
-    std::string line = first ? "x₁" : "x₂";
-    line += " = (" + kMinus + "b " + plusMinus + " √D)/(2a) = (" + b.negated() + " " + plusMinus +
-            " " + root + ")/(2·" + a.factor() + ")";
-    if (squareRoot == root)
-        return line;
-    const mpq_class twoA = 2 * a.value;
-    if (twoA != 1) {
-        const std::string worked =
-            notation::inBrackets(writer.rational(-b.value) + " " + plusMinus + " " + squareRoot) +
-            "/" + bracketed(writer.rational(twoA));
-        line += " = " + worked;
-        if (form == worked)
-            return line;
+    const std::string name = first ? "x₁" : "x₂";
+    if (parts.sign == 0)
+        return Working(name + " = " + kMinus + "b/(2a)")
+            .then(quotientPart(b, b.negated()) + "/(2·" + a.factor() + ")")
+            .then(form)
+            .line();
+    if (b.zero) {
+        // The first root has the sign of a: √(−4ac)/(2a).
+        const std::string sign = notation::minusSign(first != (a.value > 0));
+        const std::string root = sign + std::string(notation::kRoot);
+        Working working(name + " = " + root + "(" + kMinus + "c/a)");
+        if (a.value != 1)
+            working.then(root + "(" + quotientPart(c, c.negated()) + "/" + a.factor() + ")");
+        return working.then(root + notation::bracketed(writer.rational(-c.value / a.value)))
+            .then(form)
+            .line();
     }
-    return line + " = " + form;
-}
-
-// A real root as (−b ± √D)/(2a) with the numbers in full and no exponent, 2a made positive:
-// "(−1,23456789 + √1,1241578750190521)/2"; nothing for a = 1/2 with b = 0 aside, "/1" is
-// not written.
-std::string overTwoA(bool first, const Writer& writer, const mpq_class& a, const mpq_class& b,
-                     const std::string& root) {
-    const int sign = sgn(a);
-    const bool minus = first ? sign < 0 : sign > 0;
-    const mpq_class numerator = -sign * b;
-    const std::string sum = numerator == 0
-                                ? (minus ? kMinus : std::string()) + root
-                                : Writer::joined(writer.positional(numerator), minus, root);
-    const mpq_class denominator = 2 * abs(a);
-    if (denominator == 1)
-        return sum;
-    return (numerator == 0 ? sum : notation::inBrackets(sum)) + "/" +
-           bracketed(writer.positional(denominator));
-}
-
-bool writesExponent(const std::optional<std::string>& form) {
-    return form && form->find('E') != std::string::npos;
+    if (c.zero) {
+        const bool zeroRoot = (parts.re + (first ? parts.coefficient : -parts.coefficient)) == 0;
+        if (zeroRoot)
+            return {};
+        Working working(name + " = " + kMinus + "b/a");
+        if (a.value != 1)
+            working.then(quotientPart(b, b.negated()) + "/" + a.factor());
+        return working.then(form).line();
+    }
+    const formula::Quadratic filled = formula::fill(writer, typed, integers, parts);
+    const std::string sign = first ? "+" : kMinus;
+    return Working(name + " = (" + kMinus + "b " + sign + " √Δ)/(2a)")
+        .then(filled.typed(sign))
+        .then(filled.worked(sign))
+        .then(form)
+        .line();
 }
 
 } // namespace
@@ -88,6 +94,8 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
                       std::string_view decimalSeparator) {
     const IntegerEquation& integers = equation.integerEquation();
     const Writer writer(notation::writesFractions(coefficients), decimalSeparator);
+    // A root with a radical is written over whole numbers, its rational part too.
+    const Writer overWholeNumbers(true, decimalSeparator);
     ExactForms forms;
     forms.discriminant = fitting([&] { return writer.rational(integers.discriminantValue()); });
 
@@ -95,8 +103,7 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
     if (!parts)
         return forms;
     const RootParts& roots = *parts;
-    const mpz_class& root = roots.root;
-
+    const Writer& rootWriter = roots.radicand == 1 ? writer : overWholeNumbers;
     for (const bool first : {true, false}) {
         std::optional<std::string>& form = first ? forms.first : forms.second;
         if (roots.sign >= 0) {
@@ -109,46 +116,11 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
         }
         // Complex: re ± im i, im = c√r of the sign of a.
         form = fitting([&] {
-            return notation::conjugates(roots.re == 0 ? std::string() : writer.rational(roots.re),
-                                        writer.imaginary(abs(roots.coefficient), roots.radicand),
-                                        roots.coefficient < 0, notation::kFormSigns)[first ? 0 : 1];
+            return notation::conjugates(
+                roots.re == 0 ? std::string() : rootWriter.rational(roots.re),
+                rootWriter.imaginary(abs(roots.coefficient), roots.radicand),
+                roots.coefficient < 0, notation::kFormSigns)[first ? 0 : 1];
         });
-    }
-
-    // Where what is left under the root after its squares came out needs a power of ten with E
-    // in front of it, "−0,617283945 + 5E−09√11241578750190521", the roots are written as the
-    // formula gives them, D in full with its square factors but the powers of ten taken out:
-    // "(−1,23456789 + √1,1241578750190521)/2", "(−75 − 5√254689)/64000"; when that needs no E
-    // and is no longer. The working then puts D in full into the formula too.
-    std::optional<std::string> rootInFull;   // √D
-    std::optional<std::string> rootTakenOut; // m√(D/m²)
-    if (writer.writesDecimals() && roots.sign > 0 && roots.radicand != 1 &&
-        writesExponent(forms.first)) {
-        const mpq_class a = valueOf(coefficients[0]);
-        const mpq_class b = valueOf(coefficients[1]);
-        const mpq_class discriminant = integers.discriminantValue();
-        mpz_class squares = root;
-        removeFactor(squares, 10);
-        const auto rootOf = [&](const mpz_class& factor) {
-            return fitting([&] {
-                return (factor == 1 ? std::string() : notation::integerText(factor)) +
-                       std::string(notation::kRoot) +
-                       bracketed(writer.positional(discriminant / (factor * factor)));
-            });
-        };
-        const std::optional<std::string> inFull = rootOf(1);
-        const std::optional<std::string> takenOut = rootOf(squares);
-        const std::optional<std::string> over =
-            inFull && takenOut ? fitting([&] { return overTwoA(true, writer, a, b, *takenOut); })
-                               : std::nullopt;
-        if (over && !writesExponent(over) &&
-            notation::characters(*over) <= notation::characters(*forms.first)) {
-            rootInFull = inFull;
-            rootTakenOut = takenOut;
-            forms.rootsOverTwoA = true;
-            forms.first = over;
-            forms.second = overTwoA(false, writer, a, b, *takenOut);
-        }
     }
 
     // The working, from the coefficients as typed: none where they alone would fill a line.
@@ -161,28 +133,16 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
                                         Typed(coefficients[1], decimalSeparator),
                                         Typed(coefficients[2], decimalSeparator)};
     forms.discriminantWorking = fitting([&] {
-                                    return discriminantWorking(writer, typed, *forms.discriminant);
+                                    return formula::discriminantWorking(writer, typed,
+                                                                        *forms.discriminant);
                                 }).value_or("");
-    // √D = c√r 10^(k/2) (k, the power of ten of D, is even), or that times i for D < 0.
-    const std::optional<std::string> squareRoot = fitting([&] {
-        mpq_class magnitude(root, integers.denominator);
-        magnitude.canonicalize();
-        magnitude = scaled(magnitude, integers.discriminantExponent / 2);
-        if (roots.sign < 0)
-            return writer.imaginary(magnitude, roots.radicand);
-        return roots.radicand == 1 ? writer.rational(magnitude)
-                                   : writer.rootTerm(magnitude, roots.radicand);
-    });
-    const std::string rootOfD =
-        rootInFull.value_or(std::string(notation::kRoot) + bracketed(*forms.discriminant));
     for (const bool first : {true, false}) {
         const std::optional<std::string>& form = first ? forms.first : forms.second;
-        if (!form || !squareRoot)
+        if (!form)
             continue;
         (first ? forms.firstWorking : forms.secondWorking) =
             fitting([&] {
-                return rootWorking(first, writer, typed, rootOfD,
-                                   rootTakenOut.value_or(*squareRoot), *form);
+                return rootWorking(first, writer, typed, integers, roots, *form);
             }).value_or("");
     }
     return forms;

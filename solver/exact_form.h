@@ -34,24 +34,26 @@ struct ExactForms {
     std::optional<std::string> first;
     std::optional<std::string> second;
     std::optional<std::string> discriminant;
-    // For each, one line of working: the formula, the coefficients put into it as typed (their
-    // own digits, with decimalSeparator; negative ones in brackets), the exact values it comes to:
-    // "D = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 = 5", "x₁ = (−b + √D)/(2a) = (3 + √5)/(2·1)". Empty
-    // where the line would be longer than kLongestExactForm characters, or there is no form.
+    // For each, one line of working as the class works that kind of equation out: the formula,
+    // the coefficients put into it as typed (their own digits, with decimalSeparator; negative
+    // ones in brackets), the exact values it comes to: "Δ = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 =
+    // 5", "x₁ = (−b + √Δ)/(2a) = (1 + √4)/(2·(1/2)) = (1 + 2)/1 = 3", "x₁ = √(−c/a) = √(12/3) =
+    // √4 = 2", "x₁ = −b/a = 8/2 = 4". Empty where the line would be longer than
+    // kLongestExactForm characters, where there is no form, and for the root 0 of c = 0.
     std::string firstWorking;
     std::string secondWorking;
     std::string discriminantWorking;
-    // The real roots are written as the formula gives them, (−b ± √D)/(2a), over 2a.
-    bool rootsOverTwoA = false;
 };
 
 // The exact forms for an equation with a != 0 whose coefficients are a, b, c. When every
-// coefficient was typed as an integer, rationals are integers or fractions in lowest terms:
-// (p ± q√r)/s, 1/3, −1/2 + (√3/2) i. Otherwise a rational part that is a terminating decimal of
-// at most 15 significant digits is written as that decimal, with decimalSeparator, and any other
-// rational as a fraction. A radicand is an integer without the square factors of the primes
-// below 10^6 (trial division), nor a square; signs are the typographic minus U+2212; complex
-// roots keep the boxes' order (the first is re + im i with im of the sign of a).
+// coefficient was typed as an integer, or one as a fraction, rationals are integers or fractions
+// in lowest terms: 1/3, −1/2 + 2 i. Otherwise a rational that is a terminating decimal of at most
+// 15 significant digits is written as that decimal, with decimalSeparator, and any other as a
+// fraction. A root with a radical is written over whole numbers whatever was typed: (p ± q√r)/s,
+// −1/2 + (√3/2) i. A radicand is an integer without the square factors of the primes below 10^6
+// (trial division), nor a square; signs are the typographic minus U+2212; whole numbers of five
+// digits or more are grouped in threes, powers of ten are written as such (9·10⁻⁶), never with
+// E; complex roots keep the boxes' order (the first is re + im i with im of the sign of a).
 ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3>& coefficients,
                       std::string_view decimalSeparator);
 

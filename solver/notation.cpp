@@ -63,7 +63,16 @@ std::string minusSign(bool minus) {
 std::string integerText(const mpz_class& value) {
     if (mpz_sizeinbase(value.get_mpz_t(), 10) > kLongestExactForm + 1)
         throw TooLong{};
-    return runtime::typographic(value.get_str());
+    std::string digits = mpz_class(abs(value)).get_str();
+    // Beyond the 15 digits the boxes show, a number that is a shorter one times a power of ten
+    // is written so: 25·10¹⁹, 10¹⁶.
+    const std::size_t significant = digits.find_last_not_of('0') + 1;
+    if (digits.size() > 15 && significant <= 15) {
+        const std::string exponent = std::to_string(digits.size() - significant);
+        digits.resize(significant);
+        return minusSign(value < 0) + runtime::typeset(digits + "e" + exponent);
+    }
+    return minusSign(value < 0) + runtime::grouped(digits);
 }
 
 Writer::Writer(bool fractions, std::string_view decimalSeparator)
@@ -84,17 +93,8 @@ std::string Writer::rational(const mpq_class& value) const {
     return minusSign(value < 0) + magnitude(abs(value));
 }
 
-bool Writer::isFraction(const mpq_class& value) const {
-    return value.get_den() != 1 && !decimal(abs(value));
-}
-
 std::string Writer::rootTerm(const mpq_class& coefficient, const mpz_class& radicand) const {
     const std::string root = std::string(kRoot) + integerText(radicand);
-    if (coefficient == 1)
-        return root;
-    // A whole or decimal coefficient stands before the root, a fraction's numerator too.
-    if (const std::optional<std::string> text = decimal(coefficient))
-        return *text + root;
     const std::string numerator =
         coefficient.get_num() == 1 ? std::string() : integerText(coefficient.get_num());
     if (coefficient.get_den() == 1)
@@ -102,14 +102,8 @@ std::string Writer::rootTerm(const mpq_class& coefficient, const mpz_class& radi
     return numerator + root + "/" + integerText(coefficient.get_den());
 }
 
-std::string Writer::surd(const mpq_class& a, const mpq_class& c, const mpz_class& radicand) const {
-    const bool minus = c < 0;
-    if (m_decimals) {
-        const std::string term = rootTerm(abs(c), radicand);
-        if (a == 0)
-            return minusSign(minus) + term;
-        return joined(rational(a), minus, term);
-    }
+std::string Writer::surd(const mpq_class& a, const mpq_class& c, const mpz_class& radicand,
+                         bool both) const {
     // Over one common denominator: (p + q√r)/s.
     const mpz_class denominator = lcm(a.get_den(), c.get_den());
     const mpz_class p = denominator / a.get_den() * a.get_num();
@@ -120,17 +114,18 @@ std::string Writer::surd(const mpq_class& a, const mpq_class& c, const mpz_class
     if (denominator != 1)
         over.append("/").append(integerText(denominator));
     if (p == 0)
-        return minusSign(minus) + term + over;
-    const std::string sum = joined(rational(p), minus, term);
-    return denominator == 1 ? sum : inBrackets(sum) + over;
+        return (both ? std::string(kPlusMinus) : minusSign(c < 0)) + term + over;
+    const std::string whole = both ? integerText(p) + " " + std::string(kPlusMinus) + " " + term
+                                   : joined(integerText(p), c < 0, term);
+    return denominator == 1 ? whole : inBrackets(whole) + over;
 }
 
 std::string Writer::imaginary(const mpq_class& coefficient, const mpz_class& radicand) const {
     if (radicand == 1 && coefficient == 1)
         return "i";
-    const bool rational = radicand == 1;
-    const std::string term = rational ? magnitude(coefficient) : rootTerm(coefficient, radicand);
-    if (!rational || isFraction(coefficient))
+    const std::string term =
+        radicand == 1 ? magnitude(coefficient) : rootTerm(coefficient, radicand);
+    if (term.find('/') != std::string::npos)
         return inBrackets(term) + " i";
     return term + " i";
 }
@@ -139,22 +134,9 @@ std::string Writer::joined(const std::string& a, bool minus, const std::string& 
     return a + " " + (minus ? std::string(runtime::kTypographicMinus) : std::string("+")) + " " + b;
 }
 
-std::string Writer::positional(const mpq_class& value) const {
-    const std::optional<DecimalScale> scale = decimalScale(value);
-    if (!scale || scale->places > static_cast<long>(kLongestExactForm))
-        throw TooLong{};
-    std::string digits = integerText(abs(value.get_num()) * scale->factor());
-    const auto whole = static_cast<std::size_t>(scale->places);
-    if (digits.size() <= whole)
-        digits.insert(0, whole + 1 - digits.size(), '0');
-    if (whole > 0)
-        digits.insert(digits.size() - whole, m_separator);
-    return minusSign(value < 0) + digits;
-}
-
 // value > 0 as a decimal of at most 15 significant digits, written the way the boxes write
-// numbers; nothing where it is not one (a denominator with other primes than 2 and 5, or more
-// digits), or where integers are written as integers.
+// numbers, but typeset; nothing where it is not one (a denominator with other primes than 2 and
+// 5, or more digits), or where integers are written as integers.
 std::optional<std::string> Writer::decimal(const mpq_class& value) const {
     if (!m_decimals)
         return std::nullopt;
@@ -174,7 +156,7 @@ std::optional<std::string> Writer::decimal(const mpq_class& value) const {
     if (digits.size() > 15)
         return std::nullopt;
     const long exponent = static_cast<long>(digits.size()) - 1 + zeros - scale->places;
-    return runtime::typographic(runtime::formatDecimal(false, digits, exponent, m_separator));
+    return runtime::typeset(runtime::formatDecimal(false, digits, exponent, m_separator));
 }
 
 // A rational number > 0: a decimal, an integer or a fraction.
@@ -237,27 +219,27 @@ mpq_class valueOf(const Coefficient& coefficient) {
 
 Typed::Typed(const Coefficient& coefficient, std::string_view separator)
     : zero(coefficient.number.exact.isZero()), fraction(coefficient.number.typedAsFraction),
-      value(valueOf(coefficient)) {
+      exponent(false), value(valueOf(coefficient)) {
     std::string_view text = runtime::withoutBlanks(coefficient.text);
     negative = runtime::takeSign(text) && !zero;
     // A number read has one separator at most, or one each side of a fraction's bar, "." or ","
     // unless it is the window's own; the bar has no blanks around it.
-    std::string written;
+    const auto written = [&](std::string_view number) {
+        number = runtime::withoutBlanks(number);
+        exponent = exponent || number.find_first_of("eE") != std::string_view::npos;
+        std::string shownDigits;
+        for (const char c : number) {
+            if (c == '.' || c == ',')
+                shownDigits.append(separator);
+            else
+                shownDigits += c;
+        }
+        return runtime::typeset(shownDigits);
+    };
     const std::size_t bar = text.find('/');
-    if (bar == std::string_view::npos)
-        written = text;
-    else
-        written.append(runtime::withoutBlanks(text.substr(0, bar)))
-            .append("/")
-            .append(runtime::withoutBlanks(text.substr(bar + 1)));
-    std::string shownDigits;
-    for (const char c : written) {
-        if (c == '.' || c == ',')
-            shownDigits.append(separator);
-        else
-            shownDigits += c;
-    }
-    digits = runtime::typographic(shownDigits);
+    digits = bar == std::string_view::npos
+                 ? written(text)
+                 : written(text.substr(0, bar)) + "/" + written(text.substr(bar + 1));
 }
 
 std::string Typed::shown() const {
@@ -269,20 +251,27 @@ std::string Typed::factor() const {
 }
 
 std::string Typed::base() const {
-    return negative || fraction || hasExponent() ? inBrackets(shown()) : shown();
+    return negative || fraction || exponent ? inBrackets(shown()) : shown();
 }
 
 std::string Typed::negated() const {
     return zero || negative ? digits : minusSign(true) + digits;
 }
 
-bool Typed::hasExponent() const {
-    return digits.find_first_of("eE") != std::string::npos;
+bool isPlain(std::string_view text) {
+    return text.find('/') == std::string_view::npos && text.find(kRoot) == std::string_view::npos;
 }
 
 std::string bracketed(const std::string& text) {
-    const bool plain = text.find_first_of(" /()E") == std::string::npos &&
-                       !text.starts_with(runtime::kTypographicMinus);
+    // A power of ten is a product, and its exponent would take a square for its own.
+    static constexpr std::string_view kNotPlain[] = {"\u00B7", "\u2070", "\u00B9", "\u00B2",
+                                                     "\u00B3", "\u2074", "\u2075", "\u2076",
+                                                     "\u2077", "\u2078", "\u2079", "\u207B"};
+    bool plain = text.find_first_of(" /()") == std::string::npos &&
+                 !text.starts_with(runtime::kTypographicMinus) &&
+                 !text.starts_with(kPlusMinus);
+    for (const std::string_view sign : kNotPlain)
+        plain = plain && text.find(sign) == std::string::npos;
     return plain ? text : inBrackets(text);
 }
 

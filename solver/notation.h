@@ -16,7 +16,8 @@
 
 namespace solver::notation {
 
-inline constexpr std::string_view kRoot = "\xE2\x88\x9A"; // U+221A
+inline constexpr std::string_view kRoot = "\xE2\x88\x9A";      // U+221A
+inline constexpr std::string_view kPlusMinus = "\xC2\xB1"; // U+00B1
 
 // Thrown where a number is too long for anything written with it to fit in kLongestExactForm.
 struct TooLong {};
@@ -31,33 +32,32 @@ class Writer {
 public:
     // fractions: rationals are written as integers or fractions (see writesFractions());
     // otherwise a rational that is a decimal of at most 15 significant digits is written as one,
-    // with decimalSeparator.
+    // with decimalSeparator. Numbers are typeset: whole parts of five digits or more grouped,
+    // powers of ten as such (runtime::typeset()).
     Writer(bool fractions, std::string_view decimalSeparator);
 
     // A rational number with its sign (the typographic minus).
     std::string rational(const mpq_class& value) const;
-    // c√r for c > 0 and r > 1: "√5", "3√5", "√3/2", "0.5√3".
+    // c√r for c > 0 and r > 1, its coefficient whole or a fraction, never a decimal: "√5",
+    // "3√5", "√3/2", "2√3/5".
     std::string rootTerm(const mpq_class& coefficient, const mpz_class& radicand) const;
-    // a + c√r for rationals a and c != 0, and r > 1: "(3 + √5)/2", "−1 + √3", "−0.15 + 0.04√62".
-    std::string surd(const mpq_class& a, const mpq_class& c, const mpz_class& radicand) const;
-    // c√r i for c > 0 and r >= 1 (r = 1: c i), in brackets where it has a root or a fraction
-    // bar: "i", "2 i", "(1/2) i", "(√3/2) i".
+    // a + c√r for rationals a and c != 0, and r > 1, over whole numbers as a book writes it,
+    // however the coefficients were typed: "(3 + √5)/2", "−1 + √3", "(6 − √21)/5"; with both,
+    // a ± |c|√r: "(3 ± √5)/2".
+    std::string surd(const mpq_class& a, const mpq_class& c, const mpz_class& radicand,
+                     bool both = false) const;
+    // c√r i for c > 0 and r >= 1 (r = 1: c i), in brackets where it has a fraction bar: "i",
+    // "2 i", "(1/2) i", "0,5 i", "2√6 i", "(√3/2) i".
     std::string imaginary(const mpq_class& coefficient, const mpz_class& radicand) const;
-
-    // A terminating decimal with its sign, written out in full with the separator, never with an
-    // exponent: "−1,23456789", "0,0004", "120". Throws TooLong where value does not terminate
-    // or has more digits than a form holds.
-    std::string positional(const mpq_class& value) const;
 
     // Whether rationals may be written as decimals: some coefficient was typed as one.
     bool writesDecimals() const { return m_decimals; }
+    const std::string& separator() const { return m_separator; }
 
-    // "a + b" or "a − b".
+    // "a + b", "a − b" or "a ± b".
     static std::string joined(const std::string& a, bool minus, const std::string& b);
 
 private:
-    // Whether rational(value) writes a fraction bar.
-    bool isFraction(const mpq_class& value) const;
     std::optional<std::string> decimal(const mpq_class& value) const;
     std::string magnitude(const mpq_class& value) const;
 
@@ -104,17 +104,22 @@ struct Typed {
     std::string base() const;
     // −(the coefficient), as it is put into −b.
     std::string negated() const;
-    bool hasExponent() const;
 
     bool zero;
     bool fraction; // typed as p/q
+    bool exponent; // typed with an exponent, written as a power of ten
     bool negative = false;
-    std::string digits;
+    std::string digits; // typeset: "1/2", "12 345,5", "3·10⁻⁶"
     mpq_class value;
 };
 
-// A value written inside a larger expression: in brackets unless it is a plain number.
+// A value written inside a larger expression: in brackets unless it is a plain number (no
+// sign, bar, blank, product or power).
 std::string bracketed(const std::string& text);
+
+// Whether a form is a number as the boxes could write it, with neither a fraction's bar nor a
+// root: "3", "−0,5", "−1 + 2 i", "9·10⁻⁶".
+bool isPlain(std::string_view text);
 
 // x = (−b ± √D)/2a = re ± c√r, with √|D| = c√r: the parts every root is written from.
 struct RootParts {
@@ -136,16 +141,17 @@ std::string inBrackets(std::string_view text);
 // UTF-8 text's length in characters.
 std::size_t characters(std::string_view text);
 
-// The text that write() gives, or nothing where it throws TooLong or is longer than
-// kLongestExactForm characters.
-template <typename Write> std::optional<std::string> fitting(Write write) {
+// The text that write() gives, or nothing where it throws TooLong or is longer than longest
+// characters.
+template <typename Write>
+std::optional<std::string> fitting(Write write, std::size_t longest = kLongestExactForm) {
     std::string text;
     try {
         text = write();
     } catch (const TooLong&) {
         return std::nullopt;
     }
-    if (characters(text) > kLongestExactForm)
+    if (characters(text) > longest)
         return std::nullopt;
     return text;
 }

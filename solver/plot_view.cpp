@@ -142,7 +142,7 @@ Ticks ticks(Range range, std::string_view decimalSeparator) {
         double at = 0;
         std::from_chars(written.data(), written.data() + written.size(), at);
         result.at.push_back(at);
-        result.labels.push_back(runtime::typographic(runtime::formatDecimal(
+        result.labels.push_back(runtime::typeset(runtime::formatDecimal(
             units < 0, digits, result.exponent + static_cast<long>(digits.size()) - 1,
             decimalSeparator)));
     }

@@ -58,7 +58,7 @@ ChosenView chooseView(const Curve& curve, double vertexX, std::span<const PlotPo
 inline constexpr double kMargin = 0.08;
 
 // Ticks on an axis: 4 to 10 of them, one step of 1, 2 or 5 × 10^k apart, each labelled exactly
-// with decimalSeparator and the typographic minus ("−0,5", "2E+20").
+// with decimalSeparator, typeset ("−0,5", "12 000", "2·10²⁰").
 struct Ticks {
     int mantissa = 1; // the step: mantissa × 10^exponent
     int exponent = 0;

@@ -16,7 +16,7 @@ namespace solver {
 
 class Quadratic;
 
-// A point the graph marks, with its short value: "x₁ ≈ 2,62", "V = (1,5; −1,25)", "(0; 1)".
+// A point the graph marks, with its value: "x₁ ≈ 2,62", "V = (1,5; −1,25)", "(0; 1)".
 struct MarkedPoint {
     enum class Kind { Root, Vertex, YIntercept };
     Kind kind = Kind::Root;
@@ -37,6 +37,9 @@ struct Graph {
 // The decimals the "≈" values may be rounded to.
 inline constexpr int kMostPlaces = 15;
 
+// A line of the resolution holds two forms and the steps to them: longer ones say so instead.
+inline constexpr std::size_t kLongestLine = 2 * kLongestExactForm + 100;
+
 class Resolution {
 public:
     // For an equation that "Calcular" solved (a != 0, every shown value within the doubles),
@@ -47,14 +50,18 @@ public:
     Resolution(const Resolution&) = delete;
     Resolution& operator=(const Resolution&) = delete;
 
-    // The lines, each at most kLongestExactForm characters (a longer one says so instead), with
-    // the "≈" values of the roots rounded to places decimals (0 to kMostPlaces), a half away
-    // from zero; a value too large, or too small to show a digit at that many places, is
-    // written as the result boxes write it. Coordinates are separated by "; " where the decimal
-    // separator is not ".", by ", " where it is.
+    // The lines, as the class writes them (see doc/usage.md), each at most kLongestLine
+    // characters (a longer one says so instead), with the values of the roots rounded to places
+    // decimals (0 to kMostPlaces), a half away from zero, "≈" where that is not the value
+    // itself; a value with more than 15 digits before the separator, or one that no number of
+    // decimals up to kMostPlaces shows a digit of, is written with 15 significant digits and a
+    // power of ten. Coordinates are separated by "; " where the decimal separator is not ".",
+    // by ", " where it is.
     std::vector<std::string> lines(int places) const;
 
-    Graph graph() const;
+    // The graph, its points labelled with their values at places decimals (those exact with
+    // fewer written with their own).
+    Graph graph(int places) const;
 
 private:
     struct Worked;

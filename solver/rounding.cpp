@@ -183,6 +183,10 @@ std::array<Surd, 2> rootSurds(const IntegerEquation& equation) {
             Surd{0, 1, -discriminant, twoA, equation.scale}};
 }
 
+bool equals(const Surd& x, const mpq_class& value) {
+    return compare(x, value) == 0;
+}
+
 Fixed toDecimals(const Surd& x, int places) {
     // |x|·10^places to the nearest integer n, ties up: the ends of an interval around it give n
     // when they agree; when they are neighbours, the exact side of the midpoint between them.

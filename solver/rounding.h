@@ -32,6 +32,9 @@ struct IntegerEquation;
 // D' < 0 the real part −b/2a·10^s and the imaginary part √(−D')/2a·10^s.
 std::array<Surd, 2> rootSurds(const IntegerEquation& equation);
 
+// Whether x is exactly value.
+bool equals(const Surd& x, const mpq_class& value);
+
 // x rounded to a number of decimal places, a half away from zero, as school rounds:
 // (−1)^negative · units · 10^−places; exact when x is that very number.
 struct Fixed {

@@ -922,7 +922,7 @@ void TestSolver::chosenView() {
     solver::WindowValues values;
     solver::calculate(boxes, values);
     QVERIFY(boxes.resolution);
-    const solver::Graph graph = boxes.resolution->graph();
+    const solver::Graph graph = boxes.resolution->graph(2);
     const solver::View& view = graph.chosen.view;
     const std::vector<std::size_t>& outside = graph.chosen.outside;
     for (const solver::Range& range : {view.x, view.y}) {

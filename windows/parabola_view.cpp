@@ -84,6 +84,12 @@ void ParabolaView::setGraph(std::optional<solver::Graph> graph, const QString& d
     fit();
 }
 
+void ParabolaView::relabel(solver::Graph graph) {
+    m_graph = std::move(graph);
+    describe();
+    update();
+}
+
 void ParabolaView::fit() {
     if (m_graph)
         m_view = m_graph->chosen.view;

@@ -27,6 +27,8 @@ public:
     // The graph to draw, with the window's decimal separator; nothing before an equation is
     // solved.
     void setGraph(std::optional<solver::Graph> graph, const QString& decimalSeparator);
+    // The same equation's graph with other labels: the view stays as it is.
+    void relabel(solver::Graph graph);
     const std::optional<solver::Graph>& graph() const { return m_graph; }
     // Back to the part of the plane the solver chose.
     void fit();

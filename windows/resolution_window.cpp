@@ -52,7 +52,11 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
     m_ui->graph->setFont(inPixels(QFont(shownFace(QStringLiteral("Verdana"))), 12));
     m_errorReporter = [this](const QString& text) { runtime::reportError(this, text); };
 
-    connect(m_ui->decimals, &QSpinBox::valueChanged, this, &ResolutionWindow::showLines);
+    connect(m_ui->decimals, &QSpinBox::valueChanged, this, [this] {
+        showLines();
+        if (m_resolution) // the same view, its values at the decimals chosen
+            m_ui->graph->relabel(m_resolution->graph(m_ui->decimals->value()));
+    });
     connect(m_ui->copy, &QPushButton::clicked, this, &ResolutionWindow::copy);
     connect(m_ui->savePdf, &QPushButton::clicked, this, [this] {
         askAndSave(texts::kSavePdfCaption, texts::kPdfName, texts::kPdfFiles,
@@ -75,7 +79,9 @@ ResolutionWindow::~ResolutionWindow() = default;
 void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolution,
                                 const QString& decimalSeparator) {
     m_resolution = std::move(resolution);
-    m_ui->graph->setGraph(m_resolution ? std::optional(m_resolution->graph()) : std::nullopt,
+    m_ui->graph->setGraph(m_resolution
+                              ? std::optional(m_resolution->graph(m_ui->decimals->value()))
+                              : std::nullopt,
                           decimalSeparator);
     for (QPushButton* command : {m_ui->savePdf, m_ui->saveImage, m_ui->fit})
         command->setEnabled(m_resolution != nullptr);
