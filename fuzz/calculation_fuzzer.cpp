@@ -10,10 +10,12 @@
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
 #include "solver/calculation.h"
+#include "solver/resolution.h"
 #include "text_boxes.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -169,5 +171,17 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         else
             requireNumber(root);
     }
+    // The whole resolution and its graph are written at any decimals, each line within its
+    // length, whatever the numbers.
+    const int places = provider.ConsumeIntegralInRange(0, solver::kMostPlaces);
+    for (const std::string& line : boxes.resolution->lines(places)) {
+        const auto characters = std::count_if(line.begin(), line.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        fuzz::require(characters > 0 &&
+                      static_cast<std::size_t>(characters) <= solver::kLongestLine);
+    }
+    for (const solver::MarkedPoint& point : boxes.resolution->graph(places).points)
+        fuzz::require(!point.label.empty());
     return 0;
 }

@@ -339,7 +339,10 @@ std::string superscript(std::string_view exponent) {
                                                    "\u2074", "\u2075", "\u2076", "\u2077",
                                                    "\u2078", "\u2079"};
     std::string text;
-    if (exponent.starts_with('-') || exponent.starts_with('+')) {
+    if (exponent.starts_with(kTypographicMinus)) {
+        text += "\u207B";
+        exponent.remove_prefix(kTypographicMinus.size());
+    } else if (exponent.starts_with('-') || exponent.starts_with('+')) {
         if (exponent.front() == '-')
             text += "\u207B";
         exponent.remove_prefix(1);
@@ -347,7 +350,8 @@ std::string superscript(std::string_view exponent) {
     while (exponent.size() > 1 && exponent.front() == '0')
         exponent.remove_prefix(1);
     for (const char digit : exponent)
-        text += kDigits[digit - '0'];
+        if (digit >= '0' && digit <= '9')
+            text += kDigits[digit - '0'];
     return text;
 }
 
@@ -364,7 +368,8 @@ std::string typeset(std::string_view text) {
     const std::size_t e = text.find_first_of("eE");
     const std::string_view mantissa = text.substr(0, e);
     const std::size_t whole = std::min(mantissa.find_first_not_of("0123456789"), mantissa.size());
-    const std::string written = grouped(mantissa.substr(0, whole)) + std::string(mantissa.substr(whole));
+    const std::string written =
+        grouped(mantissa.substr(0, whole)) + std::string(mantissa.substr(whole));
     if (e == std::string_view::npos)
         return result + written;
     if (written != "1")

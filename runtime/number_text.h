@@ -88,8 +88,9 @@ inline constexpr std::string_view kDigitGroupSeparator = "\xE2\x80\xAF";
 // fewer as they are.
 std::string grouped(std::string_view digits);
 
-// digits, an optional sign and decimal digits ("-06", "20"), written as a superscript with the
-// typographic minus and without leading zeros: "⁻⁶", "²⁰".
+// An exponent, an optional sign ("+", "-" or the typographic minus) and decimal digits ("-06",
+// "20"), written as a superscript with the typographic minus and without leading zeros: "⁻⁶",
+// "²⁰".
 std::string superscript(std::string_view exponent);
 
 // A number text as typeset mathematics writes it: the minus typographic, a plus sign dropped,

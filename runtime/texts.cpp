@@ -85,8 +85,8 @@ std::string_view notQuadratic(Subject subject) {
     case Subject::ImaginaryPart:
         break; // the roots themselves, before the equation is looked at
     }
-    return QT_TRANSLATE_NOOP("Brimel",
-                             "El coeficiente a no puede ser 0: la ecuación no es de segundo grado.");
+    return QT_TRANSLATE_NOOP(
+        "Brimel", "El coeficiente a no puede ser 0: la ecuación no es de segundo grado.");
 }
 
 std::string_view overZero(Subject subject) {

@@ -57,8 +57,8 @@ inline constexpr std::string_view kTwoRealRoots =
     QT_TRANSLATE_NOOP("Brimel", "Δ > 0: dos soluciones reales distintas.");
 inline constexpr std::string_view kDoubleRoot =
     QT_TRANSLATE_NOOP("Brimel", "Δ = 0: una solución doble.");
-inline constexpr std::string_view kNoRealRoots = QT_TRANSLATE_NOOP(
-    "Brimel", "Δ < 0: no tiene solución real; la parábola no corta el eje X.");
+inline constexpr std::string_view kNoRealRoots =
+    QT_TRANSLATE_NOOP("Brimel", "Δ < 0: no tiene solución real; la parábola no corta el eje X.");
 // The complex roots, for those who study them: %1 their working.
 inline constexpr std::string_view kComplexLine =
     QT_TRANSLATE_NOOP("Brimel", "En los números complejos: %1");
@@ -73,8 +73,7 @@ inline constexpr std::string_view kNoRealSolution =
     QT_TRANSLATE_NOOP("Brimel", "%1: no tiene solución real.");
 // c = 0: %1 the equation with x taken out, %2 the other factor, %3 the roots.
 inline constexpr std::string_view kWithoutC = QT_TRANSLATE_NOOP(
-    "Brimel",
-    "Ecuación incompleta (c = 0): sacamos factor común: %1 = 0 → x = 0 o %2 = 0 → %3");
+    "Brimel", "Ecuación incompleta (c = 0): sacamos factor común: %1 = 0 → x = 0 o %2 = 0 → %3");
 inline constexpr std::string_view kVertexLine = QT_TRANSLATE_NOOP("Brimel", "Vértice: %1");
 inline constexpr std::string_view kAxisLine = QT_TRANSLATE_NOOP("Brimel", "Eje de simetría: %1");
 // The vertex, %1, as a minimum or a maximum.

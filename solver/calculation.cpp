@@ -42,22 +42,20 @@ runtime::Error notQuadratic(const runtime::Error& error,
     const std::array<notation::Typed, 3> typed = {notation::Typed(coefficients[0], separator),
                                                   notation::Typed(coefficients[1], separator),
                                                   notation::Typed(coefficients[2], separator)};
-    const auto& [a, b, c] = typed;
+    const notation::Typed &b = typed[1], &c = typed[2];
     const auto written = [](const std::function<std::string()>& write) {
         return notation::fitting(write).value_or(tooLongNote());
     };
     if (!b.zero) {
         const notation::Writer writer(notation::writesFractions(coefficients), separator);
-        return runtime::Error(
-            error.kind(), Subject::FirstDegree,
-            written([&] { return formula::polynomial(typed) + " = 0"; }),
-            written([&] { return writer.rational(-c.value / b.value); }));
+        return runtime::Error(error.kind(), Subject::FirstDegree,
+                              written([&] { return formula::polynomial(typed) + " = 0"; }),
+                              written([&] { return writer.rational(-c.value / b.value); }));
     }
-    return runtime::Error(error.kind(), c.zero ? Subject::AnyNumber : Subject::NoSolution,
-                          written([&] {
-                              return notation::Writer::joined("0x² + 0x", c.negative, c.digits) +
-                                     " = 0";
-                          }));
+    return runtime::Error(
+        error.kind(), c.zero ? Subject::AnyNumber : Subject::NoSolution, written([&] {
+            return notation::Writer::joined("0x² + 0x", c.negative, c.digits) + " = 0";
+        }));
 }
 
 } // namespace

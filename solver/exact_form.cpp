@@ -60,7 +60,7 @@ std::string rootWorking(bool first, const Writer& writer, const std::array<Typed
         const std::string root = sign + std::string(notation::kRoot);
         Working working(name + " = " + root + "(" + kMinus + "c/a)");
         if (a.value != 1)
-            working.then(root + "(" + quotientPart(c, c.negated()) + "/" + a.factor() + ")");
+            working.then(root + "(" + quotientPart(c, c.negated()) + "/" + a.base() + ")");
         return working.then(root + notation::bracketed(writer.rational(-c.value / a.value)))
             .then(form)
             .line();
@@ -71,7 +71,7 @@ std::string rootWorking(bool first, const Writer& writer, const std::array<Typed
             return {};
         Working working(name + " = " + kMinus + "b/a");
         if (a.value != 1)
-            working.then(quotientPart(b, b.negated()) + "/" + a.factor());
+            working.then(quotientPart(b, b.negated()) + "/" + a.base());
         return working.then(form).line();
     }
     const formula::Quadratic filled = formula::fill(writer, typed, integers, parts);
@@ -118,8 +118,8 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
         form = fitting([&] {
             return notation::conjugates(
                 roots.re == 0 ? std::string() : rootWriter.rational(roots.re),
-                rootWriter.imaginary(abs(roots.coefficient), roots.radicand),
-                roots.coefficient < 0, notation::kFormSigns)[first ? 0 : 1];
+                rootWriter.imaginary(abs(roots.coefficient), roots.radicand), roots.coefficient < 0,
+                notation::kFormSigns)[first ? 0 : 1];
         });
     }
 
@@ -132,10 +132,10 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
     const std::array<Typed, 3> typed = {Typed(coefficients[0], decimalSeparator),
                                         Typed(coefficients[1], decimalSeparator),
                                         Typed(coefficients[2], decimalSeparator)};
-    forms.discriminantWorking = fitting([&] {
-                                    return formula::discriminantWorking(writer, typed,
-                                                                        *forms.discriminant);
-                                }).value_or("");
+    forms.discriminantWorking =
+        fitting([&] {
+            return formula::discriminantWorking(writer, typed, *forms.discriminant);
+        }).value_or("");
     for (const bool first : {true, false}) {
         const std::optional<std::string>& form = first ? forms.first : forms.second;
         if (!form)

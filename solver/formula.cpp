@@ -14,8 +14,7 @@ const std::string kMinus(runtime::kTypographicMinus);
 
 // The three terms of a x² + b x + c, each text joined to the ones before by its sign; a term
 // that is 0 is left out.
-template <typename Term>
-std::string joinedTerms(const std::array<Typed, 3>& typed, Term term) {
+template <typename Term> std::string joinedTerms(const std::array<Typed, 3>& typed, Term term) {
     std::string text;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         if (typed[i].zero)
@@ -43,8 +42,8 @@ std::string Quadratic::typed(std::string_view sign) const {
 }
 
 std::string Quadratic::valued(std::string_view sign) const {
-    return inBrackets(negatedBValue + " " + std::string(sign) + " " +
-                      std::string(notation::kRoot) + discriminant) +
+    return inBrackets(negatedBValue + " " + std::string(sign) + " " + std::string(notation::kRoot) +
+                      discriminant) +
            "/" + twoAValue;
 }
 
@@ -56,8 +55,7 @@ Quadratic fill(const Writer& writer, const std::array<Typed, 3>& typed,
                const IntegerEquation& equation, const notation::RootParts& parts) {
     const auto& [a, b, c] = typed;
     Quadratic filled;
-    const std::string negatedB = b.negated();
-    filled.negatedB = b.fraction || b.exponent ? inBrackets(negatedB) : negatedB;
+    filled.negatedB = b.negated();
     const mpq_class discriminant = equation.discriminantValue();
     filled.discriminant = notation::bracketed(writer.rational(discriminant));
     filled.twoA = "2·" + a.factor();
@@ -86,14 +84,18 @@ std::string discriminantWorking(const Writer& writer, const std::array<Typed, 3>
     std::string line = "Δ = b² " + kMinus + " 4ac = " + b.base() + "² " + kMinus + " 4·" +
                        a.factor() + "·" + c.factor() + " = ";
     if (square != 0 && product != 0)
-        line += Writer::joined(writer.rational(square), product >= 0,
-                               writer.rational(abs(product))) +
-                " = ";
+        line +=
+            Writer::joined(writer.rational(square), product >= 0, writer.rational(abs(product))) +
+            " = ";
     return line + discriminant;
 }
 
 std::string substituted(const std::array<Typed, 3>& typed, const std::string& x) {
+    // Squared, x is bracketed unless it is a plain number; times 1 after a sign, only where it
+    // has one itself: "(5/2)² − 5/2", "(−1)² − (−1)".
     const std::string base = notation::bracketed(x);
+    const std::string alone =
+        x.starts_with(runtime::kTypographicMinus) ? notation::inBrackets(x) : x;
     return joinedTerms(typed, [&](std::size_t i) {
         const Typed& term = typed[i];
         const std::string coefficient = coefficientOf(term);
@@ -102,7 +104,7 @@ std::string substituted(const std::array<Typed, 3>& typed, const std::string& x)
         case 0:
             return std::pair(term.negative, times + base + "²");
         case 1:
-            return std::pair(term.negative, times + base);
+            return std::pair(term.negative, times + (coefficient.empty() ? alone : base));
         default:
             return std::pair(term.negative, term.digits);
         }
@@ -111,8 +113,9 @@ std::string substituted(const std::array<Typed, 3>& typed, const std::string& x)
 
 std::string terms(const Writer& writer, const std::array<Typed, 3>& typed, const mpq_class& x) {
     return joinedTerms(typed, [&](std::size_t i) {
-        const mpq_class value = i == 0 ? typed[0].value * x * x : i == 1 ? typed[1].value * x
-                                                                          : typed[2].value;
+        const mpq_class value = i == 0   ? typed[0].value * x * x
+                                : i == 1 ? typed[1].value * x
+                                         : typed[2].value;
         // A term that comes to 0 keeps its coefficient's sign: "2·0² − 8·0 = 0 − 0".
         return std::pair(value < 0 || (value == 0 && typed[i].negative),
                          writer.rational(abs(value)));

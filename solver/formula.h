@@ -40,7 +40,8 @@ std::string discriminantWorking(const notation::Writer& writer,
                                 const std::string& discriminant);
 
 // The value x takes in a x² + b x + c with the coefficients as typed: "(5/2)² − 5·(5/2) + 6",
-// "0,5·1,2² − 1,2·1,2 + 0,3"; x is bracketed where it is not a plain number.
+// "0,5·1,2² − 1,2·1,2 + 0,3", "6·(2/3)² − 2/3 − 2"; x is bracketed where it is not a plain
+// number, but where it stands alone after a sign only if it has one.
 std::string substituted(const std::array<notation::Typed, 3>& typed, const std::string& x);
 
 // Its terms worked out, a x², b x and c, those of a zero coefficient left out: "9 − 15 + 6".

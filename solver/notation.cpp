@@ -65,14 +65,23 @@ std::string integerText(const mpz_class& value) {
         throw TooLong{};
     std::string digits = mpz_class(abs(value)).get_str();
     // Beyond the 15 digits the boxes show, a number that is a shorter one times a power of ten
-    // is written so: 25·10¹⁹, 10¹⁶.
+    // is written so where that is shorter: 25·10¹⁹, 10¹⁶.
+    const std::string whole = runtime::grouped(digits);
     const std::size_t significant = digits.find_last_not_of('0') + 1;
     if (digits.size() > 15 && significant <= 15) {
         const std::string exponent = std::to_string(digits.size() - significant);
         digits.resize(significant);
-        return minusSign(value < 0) + runtime::typeset(digits + "e" + exponent);
+        const std::string product = runtime::typeset(digits + "e" + exponent);
+        if (characters(product) < characters(whole))
+            return minusSign(value < 0) + product;
     }
-    return minusSign(value < 0) + runtime::grouped(digits);
+    return minusSign(value < 0) + whole;
+}
+
+// "/q": in brackets where q is written as a product with a power of ten, "/(8·10¹⁶)".
+std::string over(const mpz_class& denominator) {
+    const std::string text = integerText(denominator);
+    return "/" + (text.find("\u00B7") == std::string::npos ? text : inBrackets(text));
 }
 
 Writer::Writer(bool fractions, std::string_view decimalSeparator)
@@ -93,13 +102,20 @@ std::string Writer::rational(const mpq_class& value) const {
     return minusSign(value < 0) + magnitude(abs(value));
 }
 
+// √r, the radicand in brackets where it is written with a power of ten: √(5·10¹⁹).
+std::string rootOf(const mpz_class& radicand) {
+    const std::string text = integerText(radicand);
+    return std::string(kRoot) +
+           (text.find("\u00B7") == std::string::npos ? text : inBrackets(text));
+}
+
 std::string Writer::rootTerm(const mpq_class& coefficient, const mpz_class& radicand) const {
-    const std::string root = std::string(kRoot) + integerText(radicand);
+    const std::string root = rootOf(radicand);
     const std::string numerator =
         coefficient.get_num() == 1 ? std::string() : integerText(coefficient.get_num());
     if (coefficient.get_den() == 1)
         return numerator + root;
-    return numerator + root + "/" + integerText(coefficient.get_den());
+    return numerator + root + over(coefficient.get_den());
 }
 
 std::string Writer::surd(const mpq_class& a, const mpq_class& c, const mpz_class& radicand,
@@ -108,16 +124,13 @@ std::string Writer::surd(const mpq_class& a, const mpq_class& c, const mpz_class
     const mpz_class denominator = lcm(a.get_den(), c.get_den());
     const mpz_class p = denominator / a.get_den() * a.get_num();
     const mpz_class q = denominator / c.get_den() * abs(c.get_num());
-    const std::string term =
-        (q == 1 ? std::string() : integerText(q)) + std::string(kRoot) + integerText(radicand);
-    std::string over; // "/s", or nothing for s = 1
-    if (denominator != 1)
-        over.append("/").append(integerText(denominator));
+    const std::string term = (q == 1 ? std::string() : integerText(q)) + rootOf(radicand);
+    const std::string under = denominator == 1 ? std::string() : over(denominator);
     if (p == 0)
-        return (both ? std::string(kPlusMinus) : minusSign(c < 0)) + term + over;
+        return (both ? std::string(kPlusMinus) : minusSign(c < 0)) + term + under;
     const std::string whole = both ? integerText(p) + " " + std::string(kPlusMinus) + " " + term
                                    : joined(integerText(p), c < 0, term);
-    return denominator == 1 ? whole : inBrackets(whole) + over;
+    return denominator == 1 ? whole : inBrackets(whole) + under;
 }
 
 std::string Writer::imaginary(const mpq_class& coefficient, const mpz_class& radicand) const {
@@ -165,7 +178,7 @@ std::string Writer::magnitude(const mpq_class& value) const {
         return *text;
     if (value.get_den() == 1)
         return integerText(value.get_num());
-    return integerText(value.get_num()) + "/" + integerText(value.get_den());
+    return integerText(value.get_num()) + over(value.get_den());
 }
 
 std::array<std::string, 2> conjugates(std::string_view re, std::string_view im, bool imNegative,
@@ -237,9 +250,15 @@ Typed::Typed(const Coefficient& coefficient, std::string_view separator)
         return runtime::typeset(shownDigits);
     };
     const std::size_t bar = text.find('/');
-    digits = bar == std::string_view::npos
-                 ? written(text)
-                 : written(text.substr(0, bar)) + "/" + written(text.substr(bar + 1));
+    if (bar == std::string_view::npos) {
+        digits = written(text);
+        return;
+    }
+    // A denominator with a power of ten is a product: 1/(2·10³).
+    const std::string denominator = written(text.substr(bar + 1));
+    digits =
+        written(text.substr(0, bar)) + "/" +
+        (denominator.find("\u00B7") == std::string::npos ? denominator : inBrackets(denominator));
 }
 
 std::string Typed::shown() const {
@@ -268,8 +287,7 @@ std::string bracketed(const std::string& text) {
                                                      "\u00B3", "\u2074", "\u2075", "\u2076",
                                                      "\u2077", "\u2078", "\u2079", "\u207B"};
     bool plain = text.find_first_of(" /()") == std::string::npos &&
-                 !text.starts_with(runtime::kTypographicMinus) &&
-                 !text.starts_with(kPlusMinus);
+                 !text.starts_with(runtime::kTypographicMinus) && !text.starts_with(kPlusMinus);
     for (const std::string_view sign : kNotPlain)
         plain = plain && text.find(sign) == std::string::npos;
     return plain ? text : inBrackets(text);

@@ -16,11 +16,14 @@
 
 namespace solver::notation {
 
-inline constexpr std::string_view kRoot = "\xE2\x88\x9A";      // U+221A
+inline constexpr std::string_view kRoot = "\xE2\x88\x9A";  // U+221A
 inline constexpr std::string_view kPlusMinus = "\xC2\xB1"; // U+00B1
 
 // Thrown where a number is too long for anything written with it to fit in kLongestExactForm.
 struct TooLong {};
+
+// "/q", in brackets where q is written with a power of ten: "/(8·10¹⁶)".
+std::string over(const mpz_class& denominator);
 
 // The typographic minus, or nothing.
 std::string minusSign(bool minus);

@@ -43,6 +43,7 @@ Surd surdOf(const mpq_class& value) {
 struct Approximation {
     std::string text;
     bool exact = false;
+    bool negative = false; // the value's own sign, which a rounded 0 does not show
 };
 
 Approximation approximately(const Surd& x, int places, std::string_view separator) {
@@ -54,7 +55,7 @@ Approximation approximately(const Surd& x, int places, std::string_view separato
         const mpq_class written =
             scaled(mpq_class(mpz_class(value.digits) * (value.negative ? -1 : 1)),
                    value.exponent + 1 - static_cast<long>(value.digits.size()));
-        return {runtime::typeset(value.text(separator)), equals(x, written)};
+        return {runtime::typeset(value.text(separator)), equals(x, written), value.negative};
     }
     std::string digits = fixed.units.get_str();
     if (digits.size() <= unitsPlaces)
@@ -63,11 +64,11 @@ Approximation approximately(const Surd& x, int places, std::string_view separato
     std::string fraction = digits.substr(digits.size() - unitsPlaces);
     if (fixed.exact)
         fraction.erase(fraction.find_last_not_of('0') + 1);
-    std::string text = notation::minusSign(fixed.negative && fixed.units != 0) +
-                       runtime::grouped(whole);
+    std::string text =
+        notation::minusSign(fixed.negative && fixed.units != 0) + runtime::grouped(whole);
     if (!fraction.empty())
         text.append(separator).append(fraction);
-    return {text, fixed.exact};
+    return {text, fixed.exact, fixed.negative};
 }
 
 // "F ≈ 2,62", "F = 0,125", or F alone where it is a plain number.
@@ -136,8 +137,8 @@ public:
         if (abs(value) == 1)
             return notation::minusSign(value < 0);
         const std::string magnitude = number(abs(value));
-        const bool plain = magnitude.find('/') == std::string::npos &&
-                           notation::bracketed(magnitude) == magnitude;
+        const bool plain =
+            magnitude.find('/') == std::string::npos && notation::bracketed(magnitude) == magnitude;
         return notation::minusSign(value < 0) +
                (plain ? magnitude : notation::inBrackets(magnitude));
     }
@@ -171,8 +172,8 @@ public:
          const std::string& separator, const ExactForms& forms,
          const std::optional<RootParts>& parts, int places)
         : m_student(coefficients, separator), m_integers(equation.integerEquation()),
-          m_forms(forms), m_parts(parts), m_sign(sgn(m_integers.discriminant)),
-          m_places(places), m_separator(separator) {
+          m_forms(forms), m_parts(parts), m_sign(sgn(m_integers.discriminant)), m_places(places),
+          m_separator(separator) {
         const std::array<Surd, 2> surds = rootSurds(m_integers);
         for (std::size_t i = 0; i < 2; ++i)
             m_values[i] = rootValue(surds, i == 0);
@@ -251,10 +252,10 @@ private:
         if (!first)
             imaginary.v = -imaginary.v;
         const Approximation im = approximately(imaginary, m_places, m_separator);
-        const bool negative = im.text.starts_with(kMinus);
-        const std::string magnitude = im.text.substr(negative ? kMinus.size() : 0);
+        const std::string magnitude =
+            im.text.substr(im.text.starts_with(kMinus) ? kMinus.size() : 0);
         return {notation::conjugates(surds[0].u == 0 ? std::string() : re.text, magnitude + " i",
-                                     negative, notation::kFormSigns)[0],
+                                     im.negative, notation::kFormSigns)[0],
                 re.exact && im.exact};
     }
 
@@ -280,7 +281,7 @@ private:
     }
 
     std::string equation() const {
-        const auto& [a, b, c] = m_student.typed;
+        const Typed &a = m_student.typed[0], &b = m_student.typed[1], &c = m_student.typed[2];
         return line("Ecuación", [&] {
             return texts::filled(texts::kEquationLine, {formula::polynomial(m_student.typed),
                                                         a.shown(), b.shown(), c.shown()});
@@ -289,7 +290,7 @@ private:
 
     // 3x² = 12 → x² = 4 → x = ±√4 = ±2, then the roots.
     std::vector<std::string> withoutB() const {
-        const auto& [a, b, c] = m_student.typed;
+        const Typed &a = m_student.typed[0], &c = m_student.typed[2];
         const mpq_class square = -m_student.c / m_student.a;
         const std::string which = c.zero ? "b = 0, c = 0" : "b = 0";
         std::string chain;
@@ -317,8 +318,8 @@ private:
             lines.push_back(withRoots(
                 [&] {
                     return "x = " + kPlusMinus + std::string(notation::kRoot) +
-                           notation::inBrackets(m_student.number(square)) + rootOfSquare() +
-                           " → " + rootList();
+                           notation::inBrackets(m_student.number(square)) + rootOfSquare() + " → " +
+                           rootList();
                 },
                 texts::kComplexLine));
         return lines;
@@ -337,7 +338,8 @@ private:
             root = writer().rational(magnitude);
         else
             root = wholeNumbers.rootTerm(magnitude, roots.radicand);
-        const std::string square = notation::bracketed(m_student.number(-m_student.c / m_student.a));
+        const std::string square =
+            notation::bracketed(m_student.number(-m_student.c / m_student.a));
         if (root == std::string(notation::kRoot) + square)
             return {};
         return " = " + kPlusMinus + root;
@@ -346,25 +348,24 @@ private:
     // 2x(x − 4) = 0 → x = 0 o x − 4 = 0 → the roots.
     std::string withoutC() const {
         const mpq_class other = -m_student.b / m_student.a;
-        return withRoots(
-            [&] {
-                return texts::filled(texts::kWithoutC,
-                                     {m_student.leading(m_student.a) + "x" +
-                                          notation::inBrackets(m_student.shifted(other)),
-                                      m_student.shifted(other), rootList()});
-            });
+        return withRoots([&] {
+            return texts::filled(texts::kWithoutC,
+                                 {m_student.leading(m_student.a) + "x" +
+                                      notation::inBrackets(m_student.shifted(other)),
+                                  m_student.shifted(other), rootList()});
+        });
     }
 
     // x = (−b ± √Δ)/(2a) = (5 ± √1)/(2·1) = (5 ± 1)/2 → x₁ = 3, x₂ = 2; a double root as
     // −b/(2a); complex roots from the numbers.
     std::string byTheFormula() const {
-        const auto& [a, b, c] = m_student.typed;
+        const Typed &a = m_student.typed[0], &b = m_student.typed[1];
         if (m_sign == 0) {
             return line("x", [&] {
                 const std::string negatedB =
                     b.fraction || b.exponent ? notation::inBrackets(b.negated()) : b.negated();
-                std::string working = "x = " + kMinus + "b/(2a) = " + negatedB + "/(2·" +
-                                      a.factor() + ")";
+                std::string working =
+                    "x = " + kMinus + "b/(2a) = " + negatedB + "/(2·" + a.factor() + ")";
                 const std::string root = withValue(form(true), m_values[0]);
                 if (!working.ends_with(" = " + root))
                     working += " = " + root;
@@ -377,9 +378,9 @@ private:
             if (m_sign < 0)
                 return "x = " + numbers.valued(kPlusMinus) + " = " + numbers.worked(kPlusMinus) +
                        " → " + rootList();
-            return "x = (" + kMinus + "b " + kPlusMinus + " √Δ)/(2a) = " +
-                   numbers.typed(kPlusMinus) + " = " + numbers.worked(kPlusMinus) + " → " +
-                   rootList();
+            return "x = (" + kMinus + "b " + kPlusMinus +
+                   " √Δ)/(2a) = " + numbers.typed(kPlusMinus) + " = " + numbers.worked(kPlusMinus) +
+                   " → " + rootList();
         };
         return m_sign < 0 ? withRoots(working, texts::kComplexLine) : withRoots(working);
     }
@@ -394,8 +395,8 @@ private:
         return line("Vértice", [&] {
             const std::string h = m_student.number(m_student.vertexX);
             return filled(texts::kVertexLine,
-                          "xᵥ = " + kMinus + "b/(2a) = " + h + "; yᵥ = " +
-                              formula::substituted(m_student.typed, h) + " = " +
+                          "xᵥ = " + kMinus + "b/(2a) = " + h +
+                              "; yᵥ = " + formula::substituted(m_student.typed, h) + " = " +
                               m_student.number(m_student.vertexY) + " → V = " + vertexPoint());
         });
     }
@@ -435,8 +436,9 @@ private:
                 const Writer wholeNumbers(true, m_separator);
                 const Writer& parts = roots.radicand == 1 ? writer() : wholeNumbers;
                 const std::string shift =
-                    roots.re == 0 ? std::string("x")
-                                  : Writer::joined("x", roots.re > 0, parts.rational(abs(roots.re)));
+                    roots.re == 0
+                        ? std::string("x")
+                        : Writer::joined("x", roots.re > 0, parts.rational(abs(roots.re)));
                 return Writer::joined(shift, term > 0, parts.imaginary(abs(term), roots.radicand));
             };
             const auto product = [&](const std::string& lead, std::vector<std::string> factors) {
@@ -459,14 +461,14 @@ private:
             if (rational) {
                 const mpq_class first = roots.re + roots.coefficient;
                 const mpq_class second = roots.re - roots.coefficient;
-                const mpq_class k = a / (first.get_den() * (m_sign == 0 ? first.get_den()
-                                                                        : second.get_den()));
+                const mpq_class k =
+                    a / (first.get_den() * (m_sign == 0 ? first.get_den() : second.get_den()));
                 if (k.get_den() == 1 && (first.get_den() != 1 || second.get_den() != 1)) {
                     text += " = ";
-                    text += m_sign == 0 ? m_student.leading(k) + square(m_student.wholeFactor(first))
-                                        : product(m_student.leading(k),
-                                                  {m_student.wholeFactor(first),
-                                                   m_student.wholeFactor(second)});
+                    text += m_sign == 0
+                                ? m_student.leading(k) + square(m_student.wholeFactor(first))
+                                : product(m_student.leading(k), {m_student.wholeFactor(first),
+                                                                 m_student.wholeFactor(second)});
                 }
             }
             return filled(texts::kFactoredLine, text);
@@ -492,8 +494,7 @@ private:
             if (const auto put = fitting([&] { return filled(texts::kCheckLine, substitution()); },
                                          kLongestLine))
                 return *put;
-        return line("Comprobación",
-                    [&] { return filled(texts::kCheckLine, sumAndProduct()); });
+        return line("Comprobación", [&] { return filled(texts::kCheckLine, sumAndProduct()); });
     }
 
     // x = 3: 3² − 5·3 + 6 = 9 − 15 + 6 = 0 ✓; x = 2: …
@@ -508,7 +509,7 @@ private:
             const std::string put = formula::substituted(m_student.typed, value);
             const std::string worked = formula::terms(writer(), m_student.typed, x);
             text += (text.empty() ? "" : "; ") + ("x = " + value + ": " + put) +
-                    (worked == put ? "" : " = " + worked) + " = 0" + kHolds;
+                    (worked == put || worked == "0" ? "" : " = " + worked) + " = 0" + kHolds;
         }
         return text;
     }
@@ -517,10 +518,9 @@ private:
     std::string sumAndProduct() const {
         const RootParts& roots = parts();
         const std::string &first = form(true), &second = form(false);
-        const std::string sum = "x₁ + x₂ = " + asTerm(first, false) + " + " +
-                                asTerm(second, true) + " = " +
-                                m_student.number(-m_student.b / m_student.a) + " = " + kMinus +
-                                "b/a" + kHolds;
+        const std::string sum = "x₁ + x₂ = " + asTerm(first, false) + " + " + asTerm(second, true) +
+                                " = " + m_student.number(-m_student.b / m_student.a) + " = " +
+                                kMinus + "b/a" + kHolds;
         // (p ± q√r)/s times (p ∓ q√r)/s is (p² ∓ q²r)/s², over whole numbers; re² + im² where
         // the parts are rational.
         const bool complex = roots.sign < 0;
@@ -537,10 +537,10 @@ private:
             product = Writer::joined(notation::integerText(p * p), !complex,
                                      notation::integerText(q * q * roots.radicand));
             if (s != 1)
-                product = notation::inBrackets(product) + "/" + notation::integerText(s * s);
+                product = notation::inBrackets(product) + notation::over(s * s);
         }
-        return sum + "; x₁·x₂ = " + product + " = " +
-               m_student.number(m_student.c / m_student.a) + " = c/a" + kHolds;
+        return sum + "; x₁·x₂ = " + product + " = " + m_student.number(m_student.c / m_student.a) +
+               " = c/a" + kHolds;
     }
 
     Student m_student;
@@ -608,8 +608,10 @@ Graph Resolution::graph(int places) const {
     const auto pointLabel = [&](const std::string& name, const mpq_class& x, const mpq_class& y) {
         const Approximation across = shortly(surdOf(x)), up = shortly(surdOf(y));
         const std::string point = student.point(across.text, up.text);
-        const std::string equals = across.exact && up.exact ? " = " : " ≈ ";
-        return name.empty() ? point : name + equals + point;
+        const bool exact = across.exact && up.exact;
+        if (name.empty()) // a point alone: "(0; 1)", "≈ (0; 0,33)"
+            return exact ? point : "≈ " + point;
+        return name + (exact ? " = " : " ≈ ") + point;
     };
     if (!roots.complex) {
         const std::array<Surd, 2> surds = rootSurds(integers);

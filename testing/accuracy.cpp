@@ -539,14 +539,22 @@ FormTally checkExactForms(const Category& category) {
 
 namespace {
 
-// The typographic minus as "-", for the reference's texts.
-std::string plainMinus(const std::string& text) {
+// The typographic minus as "-", and the narrow spaces between digit groups left out, for the
+// reference's texts.
+std::string plainNumber(const std::string& text) {
     constexpr std::string_view kMinus = "\xE2\x88\x92";
+    constexpr std::string_view kGroup = "\xE2\x80\xAF";
     std::string plain;
     for (std::size_t at = 0; at < text.size();) {
-        const bool minus = std::string_view(text).substr(at).starts_with(kMinus);
-        plain += minus ? '-' : text[at];
-        at += minus ? kMinus.size() : 1;
+        const std::string_view rest = std::string_view(text).substr(at);
+        if (rest.starts_with(kMinus)) {
+            plain += '-';
+            at += kMinus.size();
+        } else if (rest.starts_with(kGroup)) {
+            at += kGroup.size();
+        } else {
+            plain += text[at++];
+        }
     }
     return plain;
 }
@@ -566,6 +574,16 @@ std::optional<std::string> after(const std::string& line, const std::string& pre
     return rest;
 }
 
+std::vector<std::string> split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos;
+         start = at + separator.size())
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
 // Whether an expression read comes to 0 exactly: the reader zeroes what cancels to far below
 // its precision.
 std::optional<bool> isZero(const std::string& expression) {
@@ -575,10 +593,351 @@ std::optional<bool> isZero(const std::string& expression) {
     return value->re == "0" && value->im == "0";
 }
 
+// Both of a and b, each missing one counting as unread.
+std::optional<bool> both(const std::optional<bool>& a, const std::optional<bool>& b) {
+    if (!a || !b)
+        return std::nullopt;
+    return *a && *b;
+}
+
 std::string with(const std::string& polynomial, const char* x) {
     std::string text;
     for (char c : polynomial)
         text += c == 'x' ? std::string("(") + x + ")" : std::string(1, c);
+    return text;
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at; (at = text.find(from)) != std::string::npos;)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The expressions of "E1 = E2 = …" written in numbers (those with the letters of a formula
+// left out).
+std::vector<std::string> numbersOf(const std::string& chain) {
+    std::vector<std::string> numbers;
+    for (const std::string& part : split(chain, " = "))
+        if (part.find_first_of("abcx") == std::string::npos && part.find("Δ") == std::string::npos)
+            numbers.push_back(part);
+    return numbers;
+}
+
+// The equation of one case, as the reader writes its values from the texts typed.
+struct Exact {
+    std::string a, b, c;
+    std::string discriminant() const { return b + "² - 4·" + a + "·" + c; }
+    std::string root(bool first) const {
+        return "(-" + b + (first ? " + " : " - ") + "√(" + discriminant() + "))/(2·" + a + ")";
+    }
+    std::string at(const std::string& x) const {
+        const std::string bracketed = "(" + x + ")";
+        return a + "·" + bracketed + "² + " + b + "·" + bracketed + " + " + c;
+    }
+};
+
+// One case's resolution read back, line by line.
+class Reader {
+public:
+    Reader(const Case& equation, ResolutionTally& tally)
+        : m_exact{"(" + equation.a + ")", "(" + equation.b + ")", "(" + equation.c + ")"},
+          m_case(equation), m_tally(tally) {}
+
+    void read(const std::string& line) {
+        if (line.find(solver::tooLongNote()) != std::string::npos)
+            return; // left out, and said so
+        m_line = line;
+        if (const auto polynomial = after(line, "Ecuación: ", " = 0 (")) {
+            check(samePolynomial(*polynomial));
+        } else if (const auto working = after(line, "Discriminante: ")) {
+            for (const std::string& step : numbersOf(*working))
+                check(equal(step, m_exact.discriminant()));
+        } else if (const auto withoutX = after(line, "Ecuación incompleta (b = 0")) {
+            const std::string method = ": despejamos x²: ";
+            withoutB(withoutX->substr(withoutX->find(method) + method.size()));
+        } else if (const auto factored = after(line, "Ecuación incompleta (c = 0): sacamos factor "
+                                                     "común: ")) {
+            const std::vector<std::string> steps = split(*factored, " → ");
+            check(samePolynomial(*after(steps[0], "", " = 0")));
+            const std::size_t o = steps[1].find(" o ");
+            check(o == std::string::npos ? std::optional<bool>()
+                                         : equal(with(*after(steps[1].substr(o + 3), "", " = 0"),
+                                                      ("-" + m_exact.b + "/" + m_exact.a).c_str()),
+                                                 "0"));
+            roots(steps.back());
+        } else if (const auto real = after(line, "x = ")) {
+            byTheFormula(*real);
+        } else if (const auto complex = after(line, "En los números complejos: x = ")) {
+            byTheFormula(*complex);
+        } else if (line.starts_with("x₁ = ")) {
+            roots(line);
+        } else if (const auto parts = after(line, "Vértice: xᵥ = −b/(2a) = ")) {
+            vertex(*parts);
+        } else if (const auto h = after(line, "Eje de simetría: x = ")) {
+            check(equal(*h, vertexX()));
+        } else if (const auto minimum = after(line, "a > 0: la parábola abre hacia arriba; "
+                                                    "mínimo en V = (")) {
+            check(both(sign(m_exact.a, 1), point(*minimum, vertexX(), vertexY())));
+        } else if (const auto maximum = after(line, "a < 0: la parábola abre hacia abajo; "
+                                                    "máximo en V = (")) {
+            check(both(sign(m_exact.a, -1), point(*maximum, vertexX(), vertexY())));
+        } else if (const auto cuts = after(line, "Cortes con el eje X: (")) {
+            const std::vector<std::string> two = split(*cuts, ") y (");
+            check(two.size() == 2 ? both(point(two[0] + ")", m_exact.root(true), "0"),
+                                         point(two[1], m_exact.root(false), "0"))
+                                  : std::optional<bool>());
+        } else if (const auto xCut = after(line, "Corte con el eje X: (")) {
+            check(point(*xCut, vertexX(), "0"));
+        } else if (line.starts_with("Δ > 0: ")) {
+            check(sign(m_exact.discriminant(), 1));
+        } else if (line.starts_with("Δ = 0: ")) {
+            check(equal(m_exact.discriminant(), "0"));
+        } else if (line.starts_with("Δ < 0: ")) {
+            check(sign(m_exact.discriminant(), -1));
+        } else if (const auto yCut = after(line, "Corte con el eje Y: (")) {
+            check(point(*yCut, "0", m_exact.c));
+        } else if (const auto forms = after(line, "Forma factorizada: ")) {
+            for (const std::string& form : split(*forms, " = "))
+                check(samePolynomial(form));
+        } else if (const auto form = after(line, "Forma canónica: ")) {
+            check(samePolynomial(*form));
+        } else if (const auto checked = after(line, "Comprobación: ")) {
+            comprobacion(*checked);
+        }
+    }
+
+    // The values written beside the roots, "≈ 2.62" or "= 0.125", by root; empty for a root
+    // written plain.
+    const std::array<std::optional<std::string>, 2>& values() const { return m_values; }
+
+private:
+    void check(const std::optional<bool>& right) {
+        ++m_tally.lines;
+        if (!right) {
+            ++m_tally.unread;
+            if (m_tally.firstUnread.empty())
+                m_tally.firstUnread = caseText(m_case) + ": \"" + m_line + "\"";
+        } else if (!*right) {
+            ++m_tally.wrong;
+            if (m_tally.firstWrong.empty())
+                m_tally.firstWrong = caseText(m_case) + ": \"" + m_line + "\"";
+        }
+    }
+
+    std::optional<bool> equal(const std::string& text, const std::string& exact) const {
+        return isZero(text + " - (" + exact + ")");
+    }
+
+    // Whether a real value has the sign given, -1 or 1.
+    static std::optional<bool> sign(const std::string& text, int expected) {
+        const std::optional<formreader::Value> value = formreader::evaluate(text);
+        if (!value || value->im != "0")
+            return std::nullopt;
+        return value->re != "0" && value->re.starts_with('-') == (expected < 0);
+    }
+
+    std::string vertexX() const { return "-" + m_exact.b + "/(2·" + m_exact.a + ")"; }
+    std::string vertexY() const {
+        return "-(" + m_exact.discriminant() + ")/(4·" + m_exact.a + ")";
+    }
+
+    // "x, y)" against x and y: the coordinates as the window writes them, ", " between.
+    std::optional<bool> point(const std::string& text, const std::string& x,
+                              const std::string& y) const {
+        const std::size_t comma = text.find(", ");
+        if (comma == std::string::npos || !text.ends_with(")"))
+            return std::nullopt;
+        return both(equal(text.substr(0, comma), x),
+                    equal(text.substr(comma + 2, text.size() - comma - 3), y));
+    }
+
+    // A polynomial against a x² + b x + c at four points: the same polynomial of degree 2.
+    std::optional<bool> samePolynomial(const std::string& text) const {
+        for (const char* x : {"0", "1", "-1", "2"}) {
+            const std::optional<bool> same = equal(with(text, x), m_exact.at(x));
+            if (!same || !*same)
+                return same;
+        }
+        return true;
+    }
+
+    // An expression with "±": with "+" and with "−" it is the two roots, in either order.
+    std::optional<bool> bothRoots(const std::string& text) const {
+        const std::string plus = replaced(text, "±", "+"), minus = replaced(text, "±", "-");
+        const auto is = [&](const std::string& value, bool first) {
+            return equal(value, m_exact.root(first));
+        };
+        const std::optional<bool> inOrder = both(is(plus, true), is(minus, false));
+        if (inOrder && *inOrder)
+            return inOrder;
+        return both(is(plus, false), is(minus, true));
+    }
+
+    // "x₁ = F1 ≈ v1, x₂ = F2 ≈ v2": each form the root exactly, each value kept for the
+    // rounding's check.
+    void roots(const std::string& list) {
+        const std::string first = "x₁ = ", then = ", x₂ = ";
+        const std::size_t at = list.find(first), second = list.find(then);
+        if (at == std::string::npos || second == std::string::npos) {
+            check(std::nullopt);
+            return;
+        }
+        const std::string texts[] = {list.substr(at + first.size(), second - at - first.size()),
+                                     list.substr(second + then.size())};
+        for (std::size_t i = 0; i < 2; ++i)
+            rootValue(texts[i], i == 0);
+    }
+
+    // "F", "F ≈ v" or "F = v" for one root.
+    void rootValue(const std::string& text, bool first) {
+        const std::size_t approximately = text.find(" ≈ ");
+        const std::size_t exactly = text.rfind(" = ");
+        const std::size_t end = std::min(approximately, exactly);
+        check(equal(text.substr(0, end), m_exact.root(first)));
+        const std::size_t index = first ? 0 : 1;
+        if (approximately != std::string::npos)
+            m_values[index] = text.substr(approximately + 1);
+        else if (exactly != std::string::npos)
+            m_values[index] = text.substr(exactly + 1);
+        else
+            m_values[index] = std::string();
+    }
+
+    // "(−b ± √Δ)/(2a) = E1 = E2 → x₁ = …", or a double root "−b/(2a) = E = F (solución doble)".
+    void byTheFormula(const std::string& working) {
+        const std::string doubleRoot = " (solución doble)";
+        if (working.ends_with(doubleRoot)) {
+            std::vector<std::string> steps =
+                numbersOf(working.substr(0, working.size() - doubleRoot.size()));
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                const std::size_t approximately = steps[i].find(" ≈ ");
+                if (approximately != std::string::npos) {
+                    m_values = {steps[i].substr(approximately + 1),
+                                steps[i].substr(approximately + 1)};
+                    steps[i].resize(approximately);
+                } else if (i + 1 == steps.size() && i > 0 &&
+                           steps[i].find_first_of("/") == std::string::npos &&
+                           steps[i - 1].find("/") != std::string::npos &&
+                           steps[i - 1].find("(2·") == std::string::npos) {
+                    // "1/2 = 0.5": the exact value beside a fraction, not the formula's step.
+                    m_values = {"= " + steps[i], "= " + steps[i]};
+                }
+                // A double root is −b/(2a): the formula's √0 would not cancel in binary.
+                check(equal(steps[i], vertexX()));
+            }
+            return;
+        }
+        const std::size_t arrow = working.find(" → ");
+        if (arrow == std::string::npos) {
+            check(std::nullopt);
+            return;
+        }
+        for (const std::string& step : numbersOf(working.substr(0, arrow)))
+            check(bothRoots(step));
+        roots(working.substr(arrow));
+    }
+
+    // "3x² = 12 → x² = 4 → x = ±√4 = ±2", or "…: no tiene solución real.", or for c = 0 too
+    // "x = 0 (solución doble)".
+    void withoutB(const std::string& chain) {
+        for (std::string step : split(chain, " → ")) {
+            const std::string none = ": no tiene solución real.";
+            if (step.ends_with(none)) {
+                step.resize(step.size() - none.size());
+                check(sign("-" + m_exact.c + "/" + m_exact.a, -1));
+            }
+            if (const auto value = after(step, "x² = ")) {
+                check(equal(*value, "-" + m_exact.c + "/" + m_exact.a));
+            } else if (const auto roots = after(step, "x = ")) {
+                const std::string doubleRoot = " (solución doble)";
+                if (roots->ends_with(doubleRoot)) {
+                    check(equal(roots->substr(0, roots->size() - doubleRoot.size()), vertexX()));
+                    m_values = {std::string(), std::string()};
+                    continue;
+                }
+                for (const std::string& part : numbersOf(*roots))
+                    check(bothRoots(part));
+            } else {
+                // a x² = −c: the coefficient of x², then −c.
+                const std::string square = "x² = ";
+                const std::size_t equals = step.find(square);
+                if (equals == std::string::npos) {
+                    check(std::nullopt);
+                    continue;
+                }
+                const std::string coefficient = step.substr(0, equals);
+                check(both(equal(coefficient.empty()  ? "1"
+                                 : coefficient == "−" ? "-1"
+                                                      : coefficient,
+                                 m_exact.a),
+                           equal(step.substr(equals + square.size()), "-" + m_exact.c)));
+            }
+        }
+    }
+
+    // "H; yᵥ = SUB = K → V = (H, K)".
+    void vertex(const std::string& parts) {
+        const std::string ordinate = "; yᵥ = ", vertex = " → V = (";
+        const std::size_t semicolon = parts.find(ordinate);
+        const std::size_t arrow = parts.find(vertex);
+        if (semicolon == std::string::npos || arrow == std::string::npos) {
+            check(std::nullopt);
+            return;
+        }
+        check(equal(parts.substr(0, semicolon), vertexX()));
+        const std::size_t from = semicolon + ordinate.size();
+        for (const std::string& step : numbersOf(parts.substr(from, arrow - from)))
+            check(equal(step, vertexY()));
+        check(point(parts.substr(arrow + vertex.size()), vertexX(), vertexY()));
+    }
+
+    // "x = 3: SUB = TERMS = 0 ✓; …", or "x₁ + x₂ = … = −b/a ✓; x₁·x₂ = … = c/a ✓".
+    void comprobacion(const std::string& text) {
+        const std::string holds = " ✓";
+        if (const auto sum = after(text, "x₁ + x₂ = ", "; x₁·x₂ = ")) {
+            const std::string between = "; x₁·x₂ = ";
+            const std::string product = text.substr(text.find(between) + between.size());
+            for (const auto& [chain, exact] : {std::pair{*sum, "-" + m_exact.b + "/" + m_exact.a},
+                                               std::pair{product, m_exact.c + "/" + m_exact.a}}) {
+                if (!chain.ends_with(holds)) {
+                    check(false);
+                    continue;
+                }
+                for (const std::string& step :
+                     numbersOf(chain.substr(0, chain.size() - holds.size())))
+                    check(equal(step, exact));
+            }
+            return;
+        }
+        for (const std::string& substitution : split(text, "; ")) {
+            const auto x = after(substitution, "x = ", ": ");
+            if (!x || !substitution.ends_with(" = 0" + holds)) {
+                check(std::nullopt);
+                continue;
+            }
+            check(equal(m_exact.at(*x), "0"));
+            const std::string chain = substitution.substr(x->size() + 6);
+            for (const std::string& step : numbersOf(chain.substr(0, chain.size() - holds.size())))
+                check(equal(step, "0"));
+        }
+    }
+
+    Exact m_exact;
+    const Case& m_case;
+    ResolutionTally& m_tally;
+    std::string m_line;
+    std::array<std::optional<std::string>, 2> m_values;
+};
+
+// A value rounded as the resolution writes it: places decimals, or the value's own where it is
+// exact with fewer.
+std::string written(const reference::Fixed& part) {
+    std::string text = part.text;
+    if (part.exact && text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.'))
+            text.pop_back();
+    }
     return text;
 }
 
@@ -597,116 +956,67 @@ ResolutionTally checkResolution(const Category& category) {
             continue;
         }
         const int places = turn++ % (solver::kMostPlaces + 1);
-        const std::vector<std::string> lines = boxes.resolution->lines(places);
-        const std::string a = "(" + equation.a + ")", b = "(" + equation.b + ")",
-                          c = "(" + equation.c + ")";
-        const auto check = [&](const std::string& line, const std::optional<bool>& zero) {
-            ++tally.lines;
-            if (!zero) {
-                ++tally.unread;
-                if (tally.firstUnread.empty())
-                    tally.firstUnread = caseText(equation) + ": \"" + line + "\"";
-            } else if (!*zero) {
-                ++tally.wrong;
-                if (tally.firstWrong.empty())
-                    tally.firstWrong = caseText(equation) + ": \"" + line + "\"";
-            }
+        Reader reader(equation, tally);
+        for (const std::string& line : boxes.resolution->lines(places))
+            reader.read(line);
+
+        // The values beside the roots, at places decimals, against the reference's rounding.
+        const auto round = [&](reference::Which which, int at) {
+            return reference::rounded(equation.a, equation.b, equation.c, which, at);
         };
-        // A polynomial against a x² + b x + c at four points: the same polynomial of degree 2.
-        const auto samePolynomial = [&](const std::optional<std::string>& text) {
-            if (!text)
-                return std::optional<bool>();
-            for (const char* x : {"0", "1", "-1", "2"}) {
-                const std::string at = std::string("(") + x + ")";
-                const std::optional<bool> zero = isZero(with(*text, x) + " - (" + a + "·" + at +
-                                                        "² + " + b + "·" + at + " + " + c + ")");
-                if (!zero || !*zero)
-                    return zero;
-            }
-            return std::optional<bool>(true);
-        };
-        const auto equal = [&](const std::optional<std::string>& text, const std::string& exact) {
-            return text ? isZero(*text + " - (" + exact + ")") : std::optional<bool>();
-        };
-        for (const std::string& line : lines) {
-            if (line.find(solver::tooLongNote()) != std::string::npos)
-                continue; // left out, and said so
-            if (line.starts_with("Ecuación: ")) {
-                check(line, samePolynomial(after(line, "Ecuación: ", " = 0")));
-            } else if (line.starts_with("Forma factorizada: ")) {
-                check(line, samePolynomial(after(line, "Forma factorizada: ")));
-            } else if (line.starts_with("Forma canónica: ")) {
-                check(line, samePolynomial(after(line, "Forma canónica: ")));
-            } else if (line.starts_with("Vértice: ")) {
-                const std::optional<std::string> point =
-                    after(line, "Vértice: V = (−b/(2a), −D/(4a)) = (", ")");
-                const std::size_t comma = point ? point->find(", ") : std::string::npos;
-                if (comma == std::string::npos) {
-                    check(line, std::nullopt);
-                    continue;
-                }
-                check(line, equal(point->substr(0, comma), "-" + b + "/(2·" + a + ")"));
-                check(line, equal(point->substr(comma + 2),
-                                  "-(" + b + "² - 4·" + a + "·" + c + ")/(4·" + a + ")"));
-            } else if (line.starts_with("Comprobación: ")) {
-                check(line, equal(after(line, "Comprobación: x₁ + x₂ = −b/a = ", ";"),
-                                  "-" + b + "/" + a));
-                check(line, equal(after(line.substr(line.find("; ") + 2), "x₁·x₂ = c/a = "),
-                                  c + "/" + a));
-            }
-        }
-        // The "≈" values of the roots, on the lines of x₁ and x₂: each root, or re ± im i.
-        std::array<reference::Fixed, 2> parts;
-        for (const reference::Which which :
-             {reference::Which::FirstOrReal, reference::Which::SecondOrImaginary})
-            parts[which == reference::Which::FirstOrReal ? 0 : 1] =
-                reference::rounded(equation.a, equation.b, equation.c, which, places);
+        std::array<reference::Fixed, 2> parts = {
+            round(reference::Which::FirstOrReal, places),
+            round(reference::Which::SecondOrImaginary, places)};
         if (!parts[0].decided || !parts[1].decided) {
             ++tally.undecided;
             continue;
         }
-        // Where the rounding shows no digit, or more than 15 before the point, the boxes'
-        // notation stands instead: those values are the boxes' own, checked elsewhere.
-        const auto boxNotation = [](const reference::Fixed& part) {
+        // A value that no number of decimals shows a digit of, or with more than 15 digits before
+        // the point, is written with a power of ten: that is the boxes' rounding, checked
+        // elsewhere.
+        const auto powerOfTen = [&](const reference::Fixed& part, reference::Which which) {
             const std::string digits = part.text.substr(part.text.starts_with('-'));
-            const bool noDigit = digits.find_first_not_of("0.") == std::string::npos;
-            return (noDigit && !part.exact) || digits.find('.') > 15 ||
-                   (digits.find('.') == std::string::npos && digits.size() > 15);
+            const std::size_t point = std::min(digits.find('.'), digits.size());
+            if (point > 15)
+                return true;
+            if (digits.find_first_not_of("0.") != std::string::npos || part.exact)
+                return false;
+            const reference::Fixed finest = round(which, solver::kMostPlaces);
+            return finest.text.find_first_not_of("-0.") == std::string::npos;
         };
+        if (powerOfTen(parts[0], reference::Which::FirstOrReal) ||
+            powerOfTen(parts[1], reference::Which::SecondOrImaginary))
+            continue;
         const bool complex = boxes.kind == runtime::texts::kComplexCaption;
         for (std::size_t root = 0; root < 2; ++root) {
-            const std::string& line = lines[3 + root];
-            const std::size_t at = line.find(" ≈ ");
-            // "x₁ = … ≈ 2.62", or "x₁ ≈ 2.62: " and the note where the line is too long.
-            std::string shown = at == std::string::npos ? "" : plainMinus(line.substr(at + 5));
-            shown = shown.substr(0, shown.find(": "));
+            const std::optional<std::string>& shown = reader.values()[root];
+            if (!shown || shown->empty())
+                continue; // a plain form, or none written
             std::string want;
+            bool exact = false;
             if (!complex) {
-                if (boxNotation(parts[root]))
-                    continue;
-                want = parts[root].exact ? "" : parts[root].text;
+                want = written(parts[root]);
+                exact = parts[root].exact;
             } else {
-                if (boxNotation(parts[0]) || boxNotation(parts[1]))
-                    continue;
-                std::string im = parts[1].text;
-                const bool negative = im.starts_with('-') != (root == 1);
+                // The first root's imaginary part has the sign of a, even where it rounds to 0.
+                std::string im = written(parts[1]);
+                const bool negative = isNegative(equation.a) != (root == 1);
                 if (im.starts_with('-'))
                     im.erase(0, 1);
                 const bool reZero =
                     parts[0].exact && parts[0].text.find_first_not_of("-0.") == std::string::npos;
                 want = (reZero ? std::string(negative ? "-" : "")
-                               : parts[0].text + (negative ? " - " : " + ")) +
+                               : written(parts[0]) + (negative ? " - " : " + ")) +
                        im + " i";
-                if (parts[0].exact && parts[1].exact)
-                    want.clear();
+                exact = parts[0].exact && parts[1].exact;
             }
+            want = (exact ? "= " : "≈ ") + want;
             ++tally.approximations;
-            if (shown != want) {
+            if (plainNumber(*shown) != want) {
                 ++tally.wrong;
                 if (tally.firstWrong.empty())
                     tally.firstWrong = caseText(equation) + " at " + std::to_string(places) +
-                                       " places: \"" + line + "\", reference " +
-                                       (want.empty() ? "exact" : want);
+                                       " places: \"" + *shown + "\", reference \"" + want + "\"";
             }
         }
     }

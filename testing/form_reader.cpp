@@ -30,9 +30,14 @@ struct Unreadable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-constexpr std::string_view kRoot = "\xE2\x88\x9A"; // √
-constexpr std::string_view kDot = "\xC2\xB7";      // · (a product)
-constexpr std::string_view kSquared = "\xC2\xB2";  // ²
+constexpr std::string_view kRoot = "\xE2\x88\x9A";  // √
+constexpr std::string_view kDot = "\xC2\xB7";       // · (a product)
+constexpr std::string_view kGroup = "\xE2\x80\xAF"; // the narrow space between digit groups
+
+// Superscript digits and minus, as powers are written: "²", "⁻⁶".
+constexpr std::string_view kSuperscripts[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                              "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+constexpr std::string_view kSuperscriptMinus = "\u207B";
 
 // A recursive descent over the form: sums of products of signed primaries, where a primary is a
 // number, √ of a number or of a bracketed sum, a bracketed sum or i, maybe squared; two
@@ -131,6 +136,8 @@ private:
     }
 
     Complex unary() {
+        if (take("+"))
+            return unary();
         if (take("-")) {
             Complex value = unary();
             mpfr_neg(value.re, value.re, MPFR_RNDN);
@@ -140,11 +147,40 @@ private:
         return primary();
     }
 
+    // A whole exponent in superscript, "²", "⁻⁶"; nothing where none follows.
+    std::optional<long> exponent() {
+        const bool negative = take(kSuperscriptMinus);
+        std::string digits;
+        for (bool more = true; more;) {
+            more = false;
+            for (std::size_t d = 0; d < std::size(kSuperscripts); ++d) {
+                if (std::string_view(m_text).substr(m_at).starts_with(kSuperscripts[d])) {
+                    digits += static_cast<char>('0' + d);
+                    m_at += kSuperscripts[d].size();
+                    more = true;
+                }
+            }
+        }
+        if (digits.empty()) {
+            if (negative)
+                throw Unreadable("a minus without an exponent");
+            return std::nullopt;
+        }
+        return (negative ? -1 : 1) * std::stol(digits);
+    }
+
     Complex primary() {
         Complex value = bare();
-        if (take(kSquared)) {
+        const std::optional<long> power = exponent();
+        if (!power)
+            return value;
+        if (*power == 2) {
             const Complex same = value;
             multiply(value, same);
+        } else if (mpfr_zero_p(value.im)) {
+            mpfr_pow_si(value.re, value.re, *power, MPFR_RNDN);
+        } else {
+            throw Unreadable("a complex number to a power other than 2");
         }
         return value;
     }
@@ -184,23 +220,31 @@ private:
     }
 
     // Digits with an optional point or comma and exponent: "12", "0.04", "0,36", "1E-15",
-    // "1.5e3" (as the boxes write numbers, or as a person types them).
+    // "1.5e3" (as the boxes write numbers, or as a person types them); "1 000 002" grouped.
     Number number() {
         skipBlanks();
         const std::size_t start = m_at;
+        std::string grouped;
         while (m_at < m_text.size()) {
+            if (m_at > start && std::string_view(m_text).substr(m_at).starts_with(kGroup) &&
+                m_at + kGroup.size() < m_text.size() && m_text[m_at + kGroup.size()] >= '0' &&
+                m_text[m_at + kGroup.size()] <= '9') {
+                m_at += kGroup.size();
+                continue;
+            }
             const char c = m_text[m_at];
             const bool exponent = c == 'E' || c == 'e';
             const bool exponentSign = (c == '-' || c == '+') && m_at > start &&
                                       (m_text[m_at - 1] == 'E' || m_text[m_at - 1] == 'e');
             if (!((c >= '0' && c <= '9') || c == '.' || c == ',' || exponent || exponentSign))
                 break;
+            grouped += c;
             ++m_at;
         }
         if (m_at == start)
             throw Unreadable("a number expected");
         Number value(m_bits);
-        std::string digits = m_text.substr(start, m_at - start);
+        std::string digits = grouped;
         std::replace(digits.begin(), digits.end(), ',', '.');
         if (mpfr_set_str(value, digits.c_str(), 10, MPFR_RNDN) != 0)
             throw Unreadable("not a number: " + digits);
@@ -265,7 +309,8 @@ std::optional<std::vector<Value>> evaluateWorking(const std::string& line) {
         at = line.find(kEquals, start);
         const std::string expression =
             line.substr(start, at == std::string::npos ? at : at - start);
-        if (expression.find_first_of("abcD") != std::string::npos)
+        if (expression.find_first_of("abcx") != std::string::npos ||
+            expression.find("Δ") != std::string::npos)
             continue;
         const std::optional<Value> value = evaluate(expression);
         if (!value)

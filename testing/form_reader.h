@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Reads an exact form as a person would ("(3 + √5)/2", "−1/2 + (√3/2) i", "0.04√62"), and the
-// working beside it, and evaluates them with MPFR, on its own: it shares no code with the
-// program that writes them.
+// Reads an exact form as a person would ("(3 + √5)/2", "−1/2 + (√3/2) i", "9·10⁻⁶", digits
+// grouped as "1 000 002"), and the working beside it, and evaluates them with MPFR, on its own: it
+// shares no code with the program that writes them.
 #pragma once
 
 #include <optional>
@@ -19,7 +19,7 @@ struct Value {
 };
 std::optional<Value> evaluate(const std::string& form);
 
-// Reads a line of working ("D = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 = 5"): the value of each
+// Reads a line of working ("Δ = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 = 5"): the value of each
 // expression in numbers that it sets equal, in order (the formula in letters is not read);
 // nothing when one cannot be read.
 std::optional<std::vector<Value>> evaluateWorking(const std::string& line);

@@ -56,6 +56,8 @@ private slots:
     void localeSeparator();
     void roundTripText_data();
     void roundTripText();
+    void typeset_data();
+    void typeset();
 };
 
 void TestRuntime::accepted_data() {
@@ -213,14 +215,19 @@ void TestRuntime::sentences_data() {
         << Error(ErrorKind::Overflow, Subject::SecondRoot)
         << QStringLiteral("El valor de la segunda raíz es demasiado grande: supera el mayor "
                           "número que se puede representar.");
-    QTest::newRow("a is zero, b >= 0")
-        << Error(ErrorKind::InvalidOperation, Subject::FirstRoot)
-        << QStringLiteral("El coeficiente a no puede ser 0: la ecuación no es de segundo grado "
-                          "(operación no válida, 0/0).");
-    QTest::newRow("a is zero, b < 0")
-        << Error(ErrorKind::DivisionByZero, Subject::FirstRoot)
-        << QStringLiteral("El coeficiente a no puede ser 0: la ecuación no es de segundo grado "
-                          "(división por cero).");
+    // a = 0: the sentence follows what the equation then is, whichever error its first root met.
+    QTest::newRow("a is zero, first degree")
+        << Error(ErrorKind::DivisionByZero, Subject::FirstDegree, "2x − 4 = 0", "2")
+        << QStringLiteral("a = 0: no es una ecuación de segundo grado, sino de primer grado: "
+                          "2x − 4 = 0, cuya solución es x = 2.");
+    QTest::newRow("a and b are zero")
+        << Error(ErrorKind::InvalidOperation, Subject::NoSolution, "0x² + 0x + 5 = 0")
+        << QStringLiteral("a = 0: no es una ecuación de segundo grado: 0x² + 0x + 5 = 0 no tiene "
+                          "solución.");
+    QTest::newRow("all zero")
+        << Error(ErrorKind::InvalidOperation, Subject::AnyNumber, "0x² + 0x + 0 = 0")
+        << QStringLiteral("a = 0: no es una ecuación de segundo grado: 0x² + 0x + 0 = 0 se "
+                          "cumple para cualquier número x.");
 }
 
 void TestRuntime::sentences() {
@@ -360,6 +367,34 @@ void TestRuntime::roundTripText() {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), readBack);
     QVERIFY(error == std::errc() && end == text.data() + text.size());
     COMPARE_BITS(readBack, value);
+}
+
+void TestRuntime::typeset_data() {
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<QString>("expected");
+
+    // "_" stands for the narrow no-break space between digit groups, U+202F.
+    const auto row = [](const char* text, const char* expected) {
+        QTest::newRow(text) << std::string(text)
+                            << QString::fromUtf8(expected).replace(QLatin1Char('_'), QChar(0x202F));
+    };
+    row("1234", "1234");    // four digits stay together
+    row("12345", "12_345"); // from five up, in threes from the right
+    row("1000002000001", "1_000_002_000_001");
+    row("-123456,123456", "−123_456,123456"); // the decimals are not grouped
+    row("9E-06", "9·10⁻⁶");
+    row("1E-06", "10⁻⁶"); // no "1·"
+    row("1e20", "10²⁰");
+    row("-2,5E+08", "−2,5·10⁸");
+    row("1.5e-007", "1.5·10⁻⁷"); // leading zeros of the exponent dropped
+    row("+1000e10", "1000·10¹⁰");
+    row("28101e−0010", "28_101·10⁻¹⁰"); // a typographic minus in the exponent, as typed
+}
+
+void TestRuntime::typeset() {
+    QFETCH(std::string, text);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(runtime::typeset(text)), expected);
 }
 
 QTEST_APPLESS_MAIN(TestRuntime)

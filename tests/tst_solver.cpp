@@ -79,6 +79,7 @@ struct Run {
     std::array<QString, 3> workings;
     int kind = kNoError;
     int subject = kNoError;
+    QString message; // of the error
     solver::WindowValues values{kUntouched, kUntouched, kUntouched, kUntouched};
 };
 
@@ -91,6 +92,7 @@ Run run(const std::string& a, const std::string& b, const std::string& c,
     } catch (const runtime::Error& error) {
         result.kind = static_cast<int>(error.kind());
         result.subject = static_cast<int>(error.subject());
+        result.message = QString::fromStdString(runtime::describe(error));
     }
     result.log = boxes.log();
     result.exactForms = boxes.exactForms;
@@ -102,6 +104,12 @@ QString shows(const char* first, const char* second, const char* kind, const cha
     return QStringLiteral("Text5=%1|Text6=%2|Label1=%3|Text7=%4|focus")
         .arg(QString::fromUtf8(first), QString::fromUtf8(second), QString::fromUtf8(kind),
              QString::fromUtf8(discriminant));
+}
+
+// A text as the resolution typesets it, written here with "_" for the narrow no-break space
+// between digit groups (U+202F), which a reader of the source would not see.
+QString typeset(const char* text) {
+    return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x202F));
 }
 
 runtime::Number exactly(const char* text) {
@@ -119,6 +127,8 @@ private slots:
     void command_data();
     void command();
     void separatorFollowsTheWindow();
+    void notQuadratic_data();
+    void notQuadratic();
     void exactForms_data();
     void exactForms();
     void working_data();
@@ -132,6 +142,8 @@ private slots:
     void resolution();
     void approximateRoots_data();
     void approximateRoots();
+    void graphLabels_data();
+    void graphLabels();
     void chosenView_data();
     void chosenView();
     void viewBeyondTheDoubles();
@@ -187,13 +199,13 @@ void TestSolver::command_data() {
     row("blanks are not empty", " ", "2", "3")
         << nothing << kind(ErrorKind::Conversion) << at(Subject::CoefficientA) << u << u << u << u;
     row("a = 0, b > 0", "0", "1", "1") << nothing << kind(ErrorKind::InvalidOperation)
-                                       << at(Subject::FirstRoot) << 0.0 << 1.0 << 1.0 << 1.0;
+                                       << at(Subject::FirstDegree) << 0.0 << 1.0 << 1.0 << 1.0;
     row("a = 0, b = 0", "0", "0", "5") << nothing << kind(ErrorKind::InvalidOperation)
-                                       << at(Subject::FirstRoot) << 0.0 << 0.0 << 5.0 << 0.0;
+                                       << at(Subject::NoSolution) << 0.0 << 0.0 << 5.0 << 0.0;
     row("a = 0, b < 0", "0", "-2", "5") << nothing << kind(ErrorKind::DivisionByZero)
-                                        << at(Subject::FirstRoot) << 0.0 << -2.0 << 5.0 << 4.0;
+                                        << at(Subject::FirstDegree) << 0.0 << -2.0 << 5.0 << 4.0;
     row("a = -0, b = -0", "-0,00", "-0", "5")
-        << nothing << kind(ErrorKind::InvalidOperation) << at(Subject::FirstRoot) << -0.0 << -0.0
+        << nothing << kind(ErrorKind::InvalidOperation) << at(Subject::NoSolution) << -0.0 << -0.0
         << 5.0 << 0.0;
     // Each coefficient is kept from the moment it converts; the rest stays as it was.
     row("bad b", "1", "x", "2") << nothing << kind(ErrorKind::Conversion)
@@ -270,7 +282,7 @@ void TestSolver::command_data() {
     row("a fraction over 0", "1", "2", "1/0") << nothing << kind(ErrorKind::ZeroDenominator)
                                               << at(Subject::CoefficientC) << 1.0 << 2.0 << u << u;
     row("0/5 for a is a = 0", "0/5", "1", "1")
-        << nothing << kind(ErrorKind::InvalidOperation) << at(Subject::FirstRoot) << 0.0 << 1.0
+        << nothing << kind(ErrorKind::InvalidOperation) << at(Subject::FirstDegree) << 0.0 << 1.0
         << 1.0 << 1.0;
     // b^2 and 4ac 10^50000 apart: the far part's sign breaks the exact ties.
     row("far c, tie broken down", "1", "-2.000000000000015", "1e-50000")
@@ -346,7 +358,10 @@ void TestSolver::command() {
         // Only a text whose value is exactly 0 fails as a = 0 does.
         const bool aIsZero = kind == static_cast<int>(ErrorKind::InvalidOperation) ||
                              kind == static_cast<int>(ErrorKind::DivisionByZero);
-        QCOMPARE(aIsZero, storedA == 0 && subject == static_cast<int>(Subject::FirstRoot));
+        const bool notQuadratic = subject == static_cast<int>(Subject::FirstDegree) ||
+                                  subject == static_cast<int>(Subject::NoSolution) ||
+                                  subject == static_cast<int>(Subject::AnyNumber);
+        QCOMPARE(aIsZero, storedA == 0 && notQuadratic);
     } else {
         QCOMPARE(result.log, log);
     }
@@ -374,6 +389,32 @@ void TestSolver::separatorFollowsTheWindow() {
                    "25"));
 }
 
+void TestSolver::notQuadratic_data() {
+    QTest::addColumn<std::string>("b");
+    QTest::addColumn<std::string>("c");
+    QTest::addColumn<QString>("message"); // after "a = 0: no es una ecuación de segundo grado"
+
+    const auto row = [](const char* b, const char* c, const char* message) {
+        QTest::addRow("0; %s; %s", b, c) << std::string(b) << std::string(c) << message;
+    };
+    row("2", "-4", ", sino de primer grado: 2x − 4 = 0, cuya solución es x = 2.");
+    row("3", "1", ", sino de primer grado: 3x + 1 = 0, cuya solución es x = −1/3.");
+    row("0,5", "-1,25", ", sino de primer grado: 0,5x − 1,25 = 0, cuya solución es x = 2,5.");
+    row("-1", "0", ", sino de primer grado: −x = 0, cuya solución es x = 0.");
+    row("0", "5", ": 0x² + 0x + 5 = 0 no tiene solución.");
+    row("-0", "-5", ": 0x² + 0x − 5 = 0 no tiene solución.");
+    row("0", "0", ": 0x² + 0x + 0 = 0 se cumple para cualquier número x.");
+}
+
+void TestSolver::notQuadratic() {
+    QFETCH(std::string, b);
+    QFETCH(std::string, c);
+    QFETCH(QString, message);
+    const Run result = run("0", b, c, ",");
+    QCOMPARE(result.message,
+             QStringLiteral("a = 0: no es una ecuación de segundo grado") + message);
+}
+
 void TestSolver::exactForms_data() {
     QTest::addColumn<std::string>("a");
     QTest::addColumn<std::string>("b");
@@ -382,145 +423,96 @@ void TestSolver::exactForms_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("discriminant");
 
-    const auto row = [](const char* a, const char* b, const char* c) -> auto& {
-        return QTest::newRow(
-                   qPrintable(QStringLiteral("%1, %2, %3")
-                                  .arg(QLatin1String(a), QLatin1String(b), QLatin1String(c))))
-               << std::string(a) << std::string(b) << std::string(c);
+    // The three forms, "_" for the narrow space between digit groups.
+    const auto row = [](const char* a, const char* b, const char* c, const char* first,
+                        const char* second, const char* discriminant) {
+        QTest::addRow("%s, %s, %s", a, b, c)
+            << std::string(a) << std::string(b) << std::string(c) << typeset(first)
+            << typeset(second) << typeset(discriminant);
     };
     // Typed as integers: integers and fractions in lowest terms.
-    row("1", "-3", "1") << "(3 + √5)/2"
-                        << "(3 − √5)/2"
-                        << "5";
-    row("1", "0", "-2") << "√2"
-                        << "−√2"
-                        << "8";
-    row("3", "2", "-1") << "1/3"
-                        << "−1"
-                        << "16";
-    row("1", "1", "1") << "−1/2 + (√3/2) i"
-                       << "−1/2 − (√3/2) i"
-                       << "−3";
-    row("2", "1", "-1") << "1/2"
-                        << "−1"
-                        << "9";
-    row("1", "-2", "-1") << "1 + √2"
-                         << "1 − √2"
-                         << "8";
-    row("-1", "5", "-1") << "(5 − √21)/2"
-                         << "(5 + √21)/2"
-                         << "21";
-    row("-1", "2", "-5") << "1 − 2 i" // the boxes' order: a < 0 puts the minus first
-                         << "1 + 2 i"
-                         << "−16";
-    row("2", "0", "1") << "(√2/2) i"
-                       << "−(√2/2) i"
-                       << "−8";
-    row("1", "0", "1") << "i"
-                       << "−i"
-                       << "−4";
-    row("12", "-12", "1") << "(3 + √6)/6"
-                          << "(3 − √6)/6"
-                          << "96";
-    row("300", "-1", "-2") << "1/12"
-                           << "−2/25"
-                           << "2401";
-    // Typed with decimals: terminating decimals as decimals, other rationals as fractions.
-    row("1", "-0.6", "0.09") << "0.3"
-                             << "0.3"
-                             << "0";
-    row("0.5", "1", "-1") << "−1 + √3"
-                          << "−1 − √3"
-                          << "3";
-    row("1", "0.3", "-0.0767") << "−0.15 + 0.04√62"
-                               << "−0.15 − 0.04√62"
-                               << "0.3968";
-    row("0.3", "0.2", "-1") << "−1/3 + √31/3"
-                            << "−1/3 − √31/3"
-                            << "1.24";
-    row("1e0", "2", "5") << "−1 + 2 i"
-                         << "−1 − 2 i"
-                         << "−16";
+    row("1", "-3", "1", "(3 + √5)/2", "(3 − √5)/2", "5");
+    row("1", "0", "-2", "√2", "−√2", "8");
+    row("3", "2", "-1", "1/3", "−1", "16");
+    row("1", "1", "1", "−1/2 + (√3/2) i", "−1/2 − (√3/2) i", "−3");
+    row("2", "1", "-1", "1/2", "−1", "9");
+    row("1", "-2", "-1", "1 + √2", "1 − √2", "8");
+    row("-1", "5", "-1", "(5 − √21)/2", "(5 + √21)/2", "21");
+    // The boxes' order: a < 0 puts the minus first.
+    row("-1", "2", "-5", "1 − 2 i", "1 + 2 i", "−16");
+    row("2", "0", "1", "(√2/2) i", "−(√2/2) i", "−8");
+    row("1", "0", "1", "i", "−i", "−4");
+    row("12", "-12", "1", "(3 + √6)/6", "(3 − √6)/6", "96");
+    row("300", "-1", "-2", "1/12", "−2/25", "2401");
+    // Typed with decimals: terminating decimals as decimals, other rationals as fractions; a
+    // root with a radical over whole numbers, its rational part too.
+    row("1", "-0.6", "0.09", "0.3", "0.3", "0");
+    row("0.5", "1", "-1", "−1 + √3", "−1 − √3", "3");
+    row("1", "0.3", "-0.0767", "(−15 + 4√62)/100", "(−15 − 4√62)/100", "0.3968");
+    row("0.3", "0.2", "-1", "(−1 + √31)/3", "(−1 − √31)/3", "1.24");
+    row("1", "0", "0.75", "(√3/2) i", "−(√3/2) i", "−3");
+    row("4.0", "0", "1", "0.5 i", "−0.5 i", "−16");
+    row("1e0", "2", "5", "−1 + 2 i", "−1 − 2 i", "−16");
     // An exponent makes a coefficient typed as a decimal, not as an integer.
-    row("2e0", "1", "-1") << "0.5"
-                          << "−1"
-                          << "9";
-    // 15 significant digits are written as a decimal, 16 and 17 as a fraction.
-    row("1", "-0.123456789012345", "0") << "0.123456789012345"
-                                        << "0"
-                                        << "609663150129546764822495961/"
-                                           "40000000000000000000000000000";
-    row("1", "-0.1234567890123456", "0") << "19290123283179/156250000000000"
-                                         << "0"
-                                         << "372108856280244562224346041/"
-                                            "24414062500000000000000000000";
-    row("1", "-0.12345678901234567", "0") << "12345678901234567/100000000000000000"
-                                          << "0"
-                                          << "152415787532388345526596755677489/"
-                                             "10000000000000000000000000000000000";
-    // Where the simplified form needs E, the formula's (−b ± √D)/(2a) with the numbers in full,
-    // 2a made positive, if it needs none and is no longer; otherwise the simplified one stays.
-    row("1", "1.23456789", "0.1") << "(−1.23456789 + √1.1241578750190521)/2"
-                                  << "(−1.23456789 − √1.1241578750190521)/2"
-                                  << "11241578750190521/10000000000000000";
-    row("-2", "1.23456789", "0.1") << "(1.23456789 − √2.3241578750190521)/4"
-                                   << "(1.23456789 + √2.3241578750190521)/4"
-                                   << "23241578750190521/10000000000000000";
-    row("1", "1e-10", "-1") << "−5E−11 + 5E−11√400000000000000000001"
-                            << "−5E−11 − 5E−11√400000000000000000001"
-                            << "400000000000000000001/100000000000000000000";
-    // With a fraction typed, rational parts are fractions in lowest terms, never decimals.
-    row("1", "-1/2", "1/3") << "1/4 + (√39/12) i"
-                            << "1/4 − (√39/12) i"
-                            << "−13/12";
-    row("2/3", "1", "-0.75") << "(−3 + 3√3)/4"
-                             << "(−3 − 3√3)/4"
-                             << "3";
-    // An imaginary part in parentheses where it has a root or a fraction bar, not otherwise.
-    row("4", "0", "1") << "(1/2) i"
-                       << "−(1/2) i"
-                       << "−16";
-    row("4.0", "0", "1") << "0.5 i"
-                         << "−0.5 i"
-                         << "−16";
-    row("1", "0", "0.75") << "(0.5√3) i"
-                          << "−(0.5√3) i"
-                          << "−3";
+    row("2e0", "1", "-1", "0.5", "−1", "9");
+    // 15 significant digits are written as a decimal, 16 and 17 as a fraction; powers of ten
+    // as such, in brackets after a bar, and only where that is shorter than the digits.
+    row("1", "-0.123456789012345", "0", "0.123456789012345", "0",
+        "609_663_150_129_546_764_822_495_961/(4·10²⁸)");
+    row("1", "-0.1234567890123456", "0", "19_290_123_283_179/156_250_000_000_000", "0",
+        "372_108_856_280_244_562_224_346_041/(244_140_625·10²⁰)");
+    row("1", "-0.12345678901234567", "0", "12_345_678_901_234_567/10¹⁷", "0",
+        "152_415_787_532_388_345_526_596_755_677_489/10³⁴");
+    row("1", "1.23456789", "0.1", "(−123_456_789 + √11_241_578_750_190_521)/200_000_000",
+        "(−123_456_789 − √11_241_578_750_190_521)/200_000_000", "11_241_578_750_190_521/10¹⁶");
+    row("-2", "1.23456789", "0.1", "(123_456_789 − √23_241_578_750_190_521)/400_000_000",
+        "(123_456_789 + √23_241_578_750_190_521)/400_000_000", "23_241_578_750_190_521/10¹⁶");
+    row("1", "1e-10", "-1", "(−1 + √400_000_000_000_000_000_001)/20_000_000_000",
+        "(−1 − √400_000_000_000_000_000_001)/20_000_000_000", "400_000_000_000_000_000_001/10²⁰");
+    row("1", "0", "0.000009", "0.003 i", "−0.003 i", "−3.6·10⁻⁵");
+    // With a fraction typed, rational parts are fractions in lowest terms, never decimals; a
+    // denominator written with a power of ten or a 0 is read whole.
+    row("1", "-1/2", "1/3", "1/4 + (√39/12) i", "1/4 − (√39/12) i", "−13/12");
+    row("2/3", "1", "-0.75", "(−3 + 3√3)/4", "(−3 − 3√3)/4", "3");
+    row("1", "3/10", "-1/10", "1/5", "−1/2", "49/100");
+    row("2/0.25", "-1", "0", "1/8", "0", "1");
+    row("1", "0", "-2/5e-1", "2", "−2", "16");
+    // An imaginary part in brackets where it has a fraction bar, not otherwise.
+    row("4", "0", "1", "(1/2) i", "−(1/2) i", "−16");
+    row("1", "0", "24", "2√6 i", "−2√6 i", "−96");
     // Square factors found by trial division, and a cofactor that is a square: 2 x 999983^2.
-    row("1", "0", "-1999932000578") << "999983√2"
-                                    << "−999983√2"
-                                    << "7999728002312";
+    row("1", "0", "-1999932000578", "999_983√2", "−999_983√2", "7_999_728_002_312");
     // 1009^2 x 524287 x 999983: trial division finds all three primes, the largest just below
     // 10^6; only the square comes out.
-    row("1", "0", "-533757559214234801") << "1009√524278087121"
-                                         << "−1009√524278087121"
-                                         << "2135030236856939204";
+    row("1", "0", "-533757559214234801", "1009√524_278_087_121", "−1009√524_278_087_121",
+        "2_135_030_236_856_939_204");
     // A cofactor that is the square of a prime beyond 10^6 is taken out whole; one that is not a
     // square keeps such a factor, as the trial division stops at 10^6.
-    row("1", "0", "-1000006000009") << "1000003"
-                                    << "−1000003"
-                                    << "4000024000036";
-    row("1", "0", "-2000012000018") << "√2000012000018"
-                                    << "−√2000012000018"
-                                    << "8000048000072";
-    row("1", "0", "-2000000000000000000000000000000000000000000002")
-        << "√2000000000000000000000000000000000000000000002"
-        << "−√2000000000000000000000000000000000000000000002"
-        << "8000000000000000000000000000000000000000000008";
-    // A form of 200 characters is written, one of 201 is not: D = -10^198, then -10^199.
+    row("1", "0", "-1000006000009", "1_000_003", "−1_000_003", "4_000_024_000_036");
+    row("1", "0", "-2000012000018", "√2_000_012_000_018", "−√2_000_012_000_018",
+        "8_000_048_000_072");
     const QString tooLong =
         QStringLiteral("demasiado largo para escribirlo (más de 200 caracteres)");
+    // A form of 200 characters is written, one of 201 is not: x² = n² for n of 150 nines, its
+    // 199 characters grouped and 200 for −n; then n of 151 nines, 201 characters.
+    const auto minusSquare = [](std::size_t digits) {
+        const mpz_class n(std::string(digits, '9'));
+        return "-" + mpz_class(n * n).get_str();
+    };
+    const auto nines = [](int groups, const char* first) {
+        QString text = QString::fromUtf8(first);
+        for (int i = 0; i < groups; ++i)
+            text += QChar(0x202F) + QStringLiteral("999");
+        return text;
+    };
     QTest::newRow("form of 200 characters")
-        << std::string("1") << std::string("0") << "25" + std::string(196, '0')
-        << "5" + QString(98, QLatin1Char('0')) + " i"
-        << "−5" + QString(98, QLatin1Char('0')) + " i"
-        << "−1" + QString(198, QLatin1Char('0'));
-    QTest::newRow("form of 201 characters")
-        << std::string("1") << std::string("0") << "25" + std::string(197, '0')
-        << "(5" + QString(98, QLatin1Char('0')) + "√10) i"
-        << "−(5" + QString(98, QLatin1Char('0')) + "√10) i" << tooLong;
+        << std::string("1") << std::string("0") << minusSquare(150) << nines(49, "999")
+        << QStringLiteral("−") + nines(49, "999") << tooLong;
+    QTest::newRow("form of 201 characters") << std::string("1") << std::string("0")
+                                            << minusSquare(151) << tooLong << tooLong << tooLong;
     // b^2 and 4ac 10^50000 apart: far longer than a form may be.
-    row("1", "-2.000000000000015", "1e-50000") << tooLong << tooLong << tooLong;
+    QTest::newRow("far apart") << std::string("1") << std::string("-2.000000000000015")
+                               << std::string("1e-50000") << tooLong << tooLong << tooLong;
 }
 
 void TestSolver::exactForms() {
@@ -547,54 +539,59 @@ void TestSolver::working_data() {
                         std::initializer_list<const char*> lines) {
         QStringList texts;
         for (const char* line : lines)
-            texts << QString::fromUtf8(line);
+            texts << typeset(line);
         QTest::newRow(name) << std::string(a) << std::string(b) << std::string(c) << texts;
     };
     row("integers", "1", "-3", "1",
-        {"x₁ = (−b + √D)/(2a) = (3 + √5)/(2·1)", "x₂ = (−b − √D)/(2a) = (3 − √5)/(2·1)",
-         "D = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 = 5"});
+        {"x₁ = (−b + √Δ)/(2a) = (3 + √5)/(2·1) = (3 + √5)/2",
+         "x₂ = (−b − √Δ)/(2a) = (3 − √5)/(2·1) = (3 − √5)/2",
+         "Δ = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 = 5"});
     row("the last step not repeated", "1", "1", "-11",
-        {"x₁ = (−b + √D)/(2a) = (−1 + √45)/(2·1) = (−1 + 3√5)/2",
-         "x₂ = (−b − √D)/(2a) = (−1 − √45)/(2·1) = (−1 − 3√5)/2",
-         "D = b² − 4ac = 1² − 4·1·(−11) = 1 + 44 = 45"});
-    row("a base typed with an exponent, squared", "1", "2e0", "1",
-        {"x₁ = (−b + √D)/(2a) = (−2e0 + √0)/(2·1) = (−2 + 0)/2 = −1",
-         "x₂ = (−b − √D)/(2a) = (−2e0 − √0)/(2·1) = (−2 − 0)/2 = −1",
-         "D = b² − 4ac = (2e0)² − 4·1·1 = 4 − 4 = 0"});
-    row("typed with points, written with the window's comma", "0.5", "-1.2", "0.3",
-        {"x₁ = (−b + √D)/(2a) = (1,2 + √0,84)/(2·0,5) = 1,2 + 0,2√21",
-         "x₂ = (−b − √D)/(2a) = (1,2 − √0,84)/(2·0,5) = 1,2 − 0,2√21",
-         "D = b² − 4ac = (−1,2)² − 4·0,5·0,3 = 1,44 − 0,6 = 0,84"});
-    row("no division by 1, b = 0", "0,5", "0", "-4",
-        {"x₁ = (−b + √D)/(2a) = (0 + √8)/(2·0,5) = 2√2",
-         "x₂ = (−b − √D)/(2a) = (0 − √8)/(2·0,5) = −2√2",
-         "D = b² − 4ac = 0² − 4·0,5·(−4) = 0 + 8 = 8"});
-    row("a division by −1 is written", "-0,5", "0", "2",
-        {"x₁ = (−b + √D)/(2a) = (0 + √4)/(2·(−0,5)) = (0 + 2)/(−1) = −2",
-         "x₂ = (−b − √D)/(2a) = (0 − √4)/(2·(−0,5)) = (0 − 2)/(−1) = 2",
-         "D = b² − 4ac = 0² − 4·(−0,5)·2 = 0 + 4 = 4"});
-    row("the formula's form where the simplified one needs E", "1", "1.23456789", "0.1",
-        {"x₁ = (−b + √D)/(2a) = (−1,23456789 + √1,1241578750190521)/(2·1)",
-         "x₂ = (−b − √D)/(2a) = (−1,23456789 − √1,1241578750190521)/(2·1)",
-         "D = b² − 4ac = 1,23456789² − 4·1·0,1 = 15241578750190521/10000000000000000 − 0,4 = "
-         "11241578750190521/10000000000000000"});
-    row("the formula's form, a square factor taken out", "-32000", "-75", "49,7",
-        {"x₁ = (−b + √D)/(2a) = (75 + √6367225)/(2·(−32000)) = (75 + 5√254689)/(−64000) = "
-         "(−75 − 5√254689)/64000",
-         "x₂ = (−b − √D)/(2a) = (75 − √6367225)/(2·(−32000)) = (75 − 5√254689)/(−64000) = "
-         "(−75 + 5√254689)/64000",
-         "D = b² − 4ac = (−75)² − 4·(−32000)·49,7 = 5625 + 6361600 = 6367225"});
+        {"x₁ = (−b + √Δ)/(2a) = (−1 + √45)/(2·1) = (−1 + 3√5)/2",
+         "x₂ = (−b − √Δ)/(2a) = (−1 − √45)/(2·1) = (−1 − 3√5)/2",
+         "Δ = b² − 4ac = 1² − 4·1·(−11) = 1 + 44 = 45"});
+    row("a whole root worked out, over 2a = 1", "1/2", "-1", "-3/2",
+        {"x₁ = (−b + √Δ)/(2a) = (1 + √4)/(2·(1/2)) = (1 + 2)/1 = 3",
+         "x₂ = (−b − √Δ)/(2a) = (1 − √4)/(2·(1/2)) = (1 − 2)/1 = −1",
+         "Δ = b² − 4ac = (−1)² − 4·(1/2)·(−3/2) = 1 + 3 = 4"});
+    row("a division by −1 is written", "-0,5", "0,5", "1",
+        {"x₁ = (−b + √Δ)/(2a) = (−0,5 + √2,25)/(2·(−0,5)) = (−0,5 + 1,5)/(−1) = −1",
+         "x₂ = (−b − √Δ)/(2a) = (−0,5 − √2,25)/(2·(−0,5)) = (−0,5 − 1,5)/(−1) = 2",
+         "Δ = b² − 4ac = 0,5² − 4·(−0,5)·1 = 0,25 + 2 = 2,25"});
+    row("a double root as −b/(2a), an exponent typed in brackets", "1", "2e0", "1",
+        {"x₁ = −b/(2a) = (−2·10⁰)/(2·1) = −1", "x₂ = −b/(2a) = (−2·10⁰)/(2·1) = −1",
+         "Δ = b² − 4ac = (2·10⁰)² − 4·1·1 = 4 − 4 = 0"});
+    row("b = 0: x² alone, no 0 +", "0,5", "0", "-4",
+        {"x₁ = √(−c/a) = √(4/0,5) = √8 = 2√2", "x₂ = −√(−c/a) = −√(4/0,5) = −√8 = −2√2",
+         "Δ = b² − 4ac = 0² − 4·0,5·(−4) = 8"});
+    row("c = 0: the root that is not 0 as −b/a", "2", "-8", "0",
+        {"x₁ = −b/a = 8/2 = 4", "", "Δ = b² − 4ac = (−8)² − 4·2·0 = 64"});
+    row("decimals: a radical over whole numbers", "0.5", "-1.2", "0.3",
+        {"x₁ = (−b + √Δ)/(2a) = (1,2 + √0,84)/(2·0,5) = (1,2 + √0,84)/1 = (6 + √21)/5",
+         "x₂ = (−b − √Δ)/(2a) = (1,2 − √0,84)/(2·0,5) = (1,2 − √0,84)/1 = (6 − √21)/5",
+         "Δ = b² − 4ac = (−1,2)² − 4·0,5·0,3 = 1,44 − 0,6 = 0,84"});
+    row("powers of ten, never E", "0,001", "-0,003", "0,002",
+        {"x₁ = (−b + √Δ)/(2a) = (0,003 + √(10⁻⁶))/(2·0,001) = (0,003 + 0,001)/0,002 = 2",
+         "x₂ = (−b − √Δ)/(2a) = (0,003 − √(10⁻⁶))/(2·0,001) = (0,003 − 0,001)/0,002 = 1",
+         "Δ = b² − 4ac = (−0,003)² − 4·0,001·0,002 = 9·10⁻⁶ − 8·10⁻⁶ = 10⁻⁶"});
+    row("long numbers grouped, a square factor taken out", "-32000", "-75", "49,7",
+        {"x₁ = (−b + √Δ)/(2a) = (75 + √6_367_225)/(2·(−32_000)) = (75 + 5√254_689)/(−64_000) = "
+         "(−15 − √254_689)/12_800",
+         "x₂ = (−b − √Δ)/(2a) = (75 − √6_367_225)/(2·(−32_000)) = (75 − 5√254_689)/(−64_000) = "
+         "(−15 + √254_689)/12_800",
+         "Δ = b² − 4ac = (−75)² − 4·(−32_000)·49,7 = 5625 + 6_361_600 = 6_367_225"});
     row("fractions in brackets where squared or multiplied", "1", "-1/2", "1/3",
-        {"x₁ = (−b + √D)/(2a) = (1/2 + √(−13/12))/(2·1) = (1/2 + (√39/6) i)/2 = 1/4 + (√39/12) i",
-         "x₂ = (−b − √D)/(2a) = (1/2 − √(−13/12))/(2·1) = (1/2 − (√39/6) i)/2 = 1/4 − (√39/12) i",
-         "D = b² − 4ac = (−1/2)² − 4·1·(1/3) = 1/4 − 4/3 = −13/12"});
+        {"x₁ = (−b + √Δ)/(2a) = (1/2 + √(−13/12))/(2·1) = (1/2 + (√39/6) i)/2 = 1/4 + (√39/12) i",
+         "x₂ = (−b − √Δ)/(2a) = (1/2 − √(−13/12))/(2·1) = (1/2 − (√39/6) i)/2 = 1/4 − (√39/12) i",
+         "Δ = b² − 4ac = (−1/2)² − 4·1·(1/3) = 1/4 − 4/3 = −13/12"});
     row("a fraction for a, typed with commas and blanks", "2 / 3", "1", "-0,75",
-        {"x₁ = (−b + √D)/(2a) = (−1 + √3)/(2·(2/3))", "x₂ = (−b − √D)/(2a) = (−1 − √3)/(2·(2/3))",
-         "D = b² − 4ac = 1² − 4·(2/3)·(−0,75) = 1 + 2 = 3"});
+        {"x₁ = (−b + √Δ)/(2a) = (−1 + √3)/(2·(2/3)) = (−1 + √3)/(4/3) = (−3 + 3√3)/4",
+         "x₂ = (−b − √Δ)/(2a) = (−1 − √3)/(2·(2/3)) = (−1 − √3)/(4/3) = (−3 − 3√3)/4",
+         "Δ = b² − 4ac = 1² − 4·(2/3)·(−0,75) = 1 + 2 = 3"});
     row("a < 0, complex: the boxes' order", "-1", "2", "-5",
-        {"x₁ = (−b + √D)/(2a) = (−2 + √(−16))/(2·(−1)) = (−2 + 4 i)/(−2) = 1 − 2 i",
-         "x₂ = (−b − √D)/(2a) = (−2 − √(−16))/(2·(−1)) = (−2 − 4 i)/(−2) = 1 + 2 i",
-         "D = b² − 4ac = 2² − 4·(−1)·(−5) = 4 − 20 = −16"});
+        {"x₁ = (−b + √Δ)/(2a) = (−2 + √(−16))/(2·(−1)) = (−2 + 4 i)/(−2) = 1 − 2 i",
+         "x₂ = (−b − √Δ)/(2a) = (−2 − √(−16))/(2·(−1)) = (−2 − 4 i)/(−2) = 1 + 2 i",
+         "Δ = b² − 4ac = 2² − 4·(−1)·(−5) = 4 − 20 = −16"});
 }
 
 void TestSolver::working() {
@@ -737,84 +734,102 @@ void TestSolver::resolution_data() {
     QTest::addColumn<std::string>("a");
     QTest::addColumn<std::string>("b");
     QTest::addColumn<std::string>("c");
-    QTest::addColumn<QStringList>("lines"); // in a window writing ",", "≈" at 2 decimals
+    // In a window writing ",", values at 2 decimals: every line for the first row, then the
+    // lines each row is about, in their order, among the others.
+    QTest::addColumn<QStringList>("lines");
 
     const auto row = [](const char* a, const char* b, const char* c,
                         std::initializer_list<const char*> lines) {
         QStringList texts;
         for (const char* line : lines)
-            texts << QString::fromUtf8(line);
-        QTest::newRow(qPrintable(QStringLiteral("%1; %2; %3").arg(a, b, c)))
+            texts << typeset(line);
+        QTest::addRow("%s; %s; %s", a, b, c)
             << std::string(a) << std::string(b) << std::string(c) << texts;
     };
-    row("1", "-3", "1",
-        {"Ecuación: x² − 3x + 1 = 0", "Discriminante: D = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 = 5",
-         "D > 0: dos soluciones reales distintas.",
-         "x₁ = (−b + √D)/(2a) = (3 + √5)/(2·1) = (3 + √5)/2 ≈ 2,62",
-         "x₂ = (−b − √D)/(2a) = (3 − √5)/(2·1) = (3 − √5)/2 ≈ 0,38",
-         "Vértice: V = (−b/(2a); −D/(4a)) = (3/2; −5/4)", "Eje de simetría: x = 3/2",
-         "Mínimo: −5/4, en x = 3/2", "Corte con el eje y: (0; 1)",
-         "Forma factorizada: (x − (3 + √5)/2)(x − (3 − √5)/2)", "Forma canónica: (x − 3/2)² − 5/4",
-         "Comprobación: x₁ + x₂ = −b/a = 3; x₁·x₂ = c/a = 1"});
-    row("2", "3", "-2",
-        {"Ecuación: 2x² + 3x − 2 = 0", "Discriminante: D = b² − 4ac = 3² − 4·2·(−2) = 9 + 16 = 25",
-         "D > 0: dos soluciones reales distintas.",
-         "x₁ = (−b + √D)/(2a) = (−3 + √25)/(2·2) = (−3 + 5)/4 = 1/2",
-         "x₂ = (−b − √D)/(2a) = (−3 − √25)/(2·2) = (−3 − 5)/4 = −2",
-         "Vértice: V = (−b/(2a); −D/(4a)) = (−3/4; −25/8)", "Eje de simetría: x = −3/4",
-         "Mínimo: −25/8, en x = −3/4", "Corte con el eje y: (0; −2)",
-         "Forma factorizada: 2(x − 1/2)(x + 2)", "Forma canónica: 2(x + 3/4)² − 25/8",
-         "Comprobación: x₁ + x₂ = −b/a = −3/2; x₁·x₂ = c/a = −1"});
-    row("-1", "5", "-6",
-        {"Ecuación: −x² + 5x − 6 = 0",
-         "Discriminante: D = b² − 4ac = 5² − 4·(−1)·(−6) = 25 − 24 = 1",
-         "D > 0: dos soluciones reales distintas.",
-         "x₁ = (−b + √D)/(2a) = (−5 + √1)/(2·(−1)) = (−5 + 1)/(−2) = 2",
-         "x₂ = (−b − √D)/(2a) = (−5 − √1)/(2·(−1)) = (−5 − 1)/(−2) = 3",
-         "Vértice: V = (−b/(2a); −D/(4a)) = (5/2; 1/4)", "Eje de simetría: x = 5/2",
-         "Máximo: 1/4, en x = 5/2", "Corte con el eje y: (0; −6)",
-         "Forma factorizada: −(x − 2)(x − 3)", "Forma canónica: −(x − 5/2)² + 1/4",
-         "Comprobación: x₁ + x₂ = −b/a = 5; x₁·x₂ = c/a = 6"});
+    row("1", "-5", "6",
+        {"Ecuación: x² − 5x + 6 = 0 (a = 1, b = −5, c = 6)",
+         "Discriminante: Δ = b² − 4ac = (−5)² − 4·1·6 = 25 − 24 = 1",
+         "Δ > 0: dos soluciones reales distintas.",
+         "x = (−b ± √Δ)/(2a) = (5 ± √1)/(2·1) = (5 ± 1)/2 → x₁ = 3, x₂ = 2",
+         "Vértice: xᵥ = −b/(2a) = 5/2; yᵥ = (5/2)² − 5·(5/2) + 6 = −1/4 → V = (5/2; −1/4)",
+         "Eje de simetría: x = 5/2",
+         "a > 0: la parábola abre hacia arriba; mínimo en V = (5/2; −1/4)",
+         "Cortes con el eje X: (3; 0) y (2; 0)", "Corte con el eje Y: (0; 6)",
+         "Forma factorizada: (x − 3)(x − 2)", "Forma canónica: (x − 5/2)² − 1/4",
+         "Comprobación: x = 3: 3² − 5·3 + 6 = 9 − 15 + 6 = 0 ✓; x = 2: 2² − 5·2 + 6 = 4 − 10 + "
+         "6 = 0 ✓"});
+    // Incomplete equations by their own methods, with no Δ.
+    row("3", "0", "-12",
+        {"Ecuación: 3x² − 12 = 0 (a = 3, b = 0, c = −12)",
+         "Ecuación incompleta (b = 0): despejamos x²: 3x² = 12 → x² = 4 → x = ±√4 = ±2",
+         "x₁ = 2, x₂ = −2", "Vértice: xᵥ = −b/(2a) = 0; yᵥ = 3·0² − 12 = −12 → V = (0; −12)"});
+    row("2", "-8", "0",
+        {"Ecuación: 2x² − 8x = 0 (a = 2, b = −8, c = 0)",
+         "Ecuación incompleta (c = 0): sacamos factor común: 2x(x − 4) = 0 → x = 0 o x − 4 = 0 "
+         "→ x₁ = 4, x₂ = 0",
+         "Vértice: xᵥ = −b/(2a) = 2; yᵥ = 2·2² − 8·2 = −8 → V = (2; −8)",
+         "Forma factorizada: 2x(x − 4)"});
+    row("1", "0", "4",
+        {"Ecuación incompleta (b = 0): despejamos x²: x² = −4: no tiene solución real.",
+         "En los números complejos: x = ±√(−4) = ±2 i → x₁ = 2 i, x₂ = −2 i",
+         "Cortes con el eje X: ninguno",
+         "Comprobación: x₁ + x₂ = 2 i + (−2 i) = 0 = −b/a ✓; x₁·x₂ = 2 i·(−2 i) = 4 = c/a ✓"});
+    row("1", "0", "-1000002000001",
+        {"Ecuación incompleta (b = 0): despejamos x²: x² = 1_000_002_000_001 → x = "
+         "±√1_000_002_000_001 = ±1_000_001",
+         "x₁ = 1_000_001, x₂ = −1_000_001"});
+    // A double root once; Δ < 0 with no real solution, then the complex one.
+    row("1", "-4", "4",
+        {"Δ = 0: una solución doble.", "x = −b/(2a) = 4/(2·1) = 2 (solución doble)",
+         "Corte con el eje X: (2; 0)", "Forma factorizada: (x − 2)²",
+         "Comprobación: x = 2: 2² − 4·2 + 4 = 4 − 8 + 4 = 0 ✓"});
     row("4", "-4", "1",
-        {"Ecuación: 4x² − 4x + 1 = 0", "Discriminante: D = b² − 4ac = (−4)² − 4·4·1 = 16 − 16 = 0",
-         "D = 0: una solución doble.", "x₁ = (−b + √D)/(2a) = (4 + √0)/(2·4) = (4 + 0)/8 = 1/2",
-         "x₂ = (−b − √D)/(2a) = (4 − √0)/(2·4) = (4 − 0)/8 = 1/2",
-         "Vértice: V = (−b/(2a); −D/(4a)) = (1/2; 0)", "Eje de simetría: x = 1/2",
-         "Mínimo: 0, en x = 1/2", "Corte con el eje y: (0; 1)", "Forma factorizada: 4(x − 1/2)²",
-         "Forma canónica: 4(x − 1/2)²", "Comprobación: x₁ + x₂ = −b/a = 1; x₁·x₂ = c/a = 1/4"});
+        {"x = −b/(2a) = 4/(2·4) = 1/2 = 0,5 (solución doble)",
+         "Forma factorizada: 4(x − 1/2)² = (2x − 1)²"});
     row("1", "2", "5",
-        {"Ecuación: x² + 2x + 5 = 0", "Discriminante: D = b² − 4ac = 2² − 4·1·5 = 4 − 20 = −16",
-         "D < 0: dos soluciones complejas conjugadas; la parábola no corta el eje x.",
-         "x₁ = (−b + √D)/(2a) = (−2 + √(−16))/(2·1) = (−2 + 4 i)/2 = −1 + 2 i",
-         "x₂ = (−b − √D)/(2a) = (−2 − √(−16))/(2·1) = (−2 − 4 i)/2 = −1 − 2 i",
-         "Vértice: V = (−b/(2a); −D/(4a)) = (−1; 4)", "Eje de simetría: x = −1",
-         "Mínimo: 4, en x = −1", "Corte con el eje y: (0; 5)",
-         "Forma factorizada: (x + 1 − 2 i)(x + 1 + 2 i)", "Forma canónica: (x + 1)² + 4",
-         "Comprobación: x₁ + x₂ = −b/a = −2; x₁·x₂ = c/a = 5"});
+        {"Δ < 0: no tiene solución real; la parábola no corta el eje X.",
+         "En los números complejos: x = (−2 ± √(−16))/2 = (−2 ± 4 i)/2 → x₁ = −1 + 2 i, x₂ = "
+         "−1 − 2 i",
+         "Vértice: xᵥ = −b/(2a) = −1; yᵥ = (−1)² + 2·(−1) + 5 = 4 → V = (−1; 4)",
+         "Comprobación: x₁ + x₂ = (−1 + 2 i) + (−1 − 2 i) = −2 = −b/a ✓; x₁·x₂ = 1 + 4 = 5 = "
+         "c/a ✓"});
     row("1", "-1/2", "1/3",
-        {"Ecuación: x² − (1/2)x + 1/3 = 0",
-         "Discriminante: D = b² − 4ac = (−1/2)² − 4·1·(1/3) = 1/4 − 4/3 = −13/12",
-         "D < 0: dos soluciones complejas conjugadas; la parábola no corta el eje x.",
-         "x₁ = (−b + √D)/(2a) = (1/2 + √(−13/12))/(2·1) = (1/2 + (√39/6) i)/2 = 1/4 + (√39/12) i "
-         "≈ 0,25 + 0,52 i",
-         "x₂ = (−b − √D)/(2a) = (1/2 − √(−13/12))/(2·1) = (1/2 − (√39/6) i)/2 = 1/4 − (√39/12) i "
-         "≈ 0,25 − 0,52 i",
-         "Vértice: V = (−b/(2a); −D/(4a)) = (1/4; 13/48)", "Eje de simetría: x = 1/4",
-         "Mínimo: 13/48, en x = 1/4", "Corte con el eje y: (0; 1/3)",
-         "Forma factorizada: (x − 1/4 − (√39/12) i)(x − 1/4 + (√39/12) i)",
-         "Forma canónica: (x − 1/4)² + 13/48",
-         "Comprobación: x₁ + x₂ = −b/a = 1/2; x₁·x₂ = c/a = 1/3"});
+        {"En los números complejos: x = (1/2 ± √(−13/12))/2 = (1/2 ± (√39/6) i)/2 → x₁ = 1/4 + "
+         "(√39/12) i ≈ 0,25 + 0,52 i, x₂ = 1/4 − (√39/12) i ≈ 0,25 − 0,52 i",
+         "Comprobación: x₁ + x₂ = (1/4 + (√39/12) i) + (1/4 − (√39/12) i) = 1/2 = −b/a ✓; "
+         "x₁·x₂ = (9 + 39)/144 = 1/3 = c/a ✓"});
+    // Every whole root worked out before the division, whatever 2a is; rational roots over
+    // whole numbers in the factored form.
+    row("1/2", "-1", "-3/2",
+        {"x = (−b ± √Δ)/(2a) = (1 ± √4)/(2·(1/2)) = (1 ± 2)/1 → x₁ = 3, x₂ = −1",
+         "Comprobación: x = 3: (1/2)·3² − 3 − 3/2 = 9/2 − 3 − 3/2 = 0 ✓; x = −1: "
+         "(1/2)·(−1)² − (−1) − 3/2 = 1/2 + 1 − 3/2 = 0 ✓"});
+    row("6", "-1", "-2",
+        {"x = (−b ± √Δ)/(2a) = (1 ± √49)/(2·6) = (1 ± 7)/12 → x₁ = 2/3 ≈ 0,67, x₂ = −1/2 = "
+         "−0,5",
+         "Forma factorizada: 6(x − 2/3)(x + 1/2) = (3x − 2)(2x + 1)",
+         "Comprobación: x = 2/3: 6·(2/3)² − 2/3 − 2 = 8/3 − 2/3 − 2 = 0 ✓; x = −1/2: "
+         "6·(−1/2)² − (−1/2) − 2 = 3/2 + 1/2 − 2 = 0 ✓"});
+    row("-1", "5", "-6",
+        {"x = (−b ± √Δ)/(2a) = (−5 ± √1)/(2·(−1)) = (−5 ± 1)/(−2) → x₁ = 2, x₂ = 3",
+         "a < 0: la parábola abre hacia abajo; máximo en V = (5/2; 1/4)",
+         "Forma factorizada: −(x − 2)(x − 3)"});
+    // Irrational roots: checked by their sum and product.
+    row("1", "-3", "1",
+        {"x = (−b ± √Δ)/(2a) = (3 ± √5)/(2·1) = (3 ± √5)/2 → x₁ = (3 + √5)/2 ≈ 2,62, x₂ = "
+         "(3 − √5)/2 ≈ 0,38",
+         "Cortes con el eje X: ((3 + √5)/2; 0) y ((3 − √5)/2; 0)",
+         "Comprobación: x₁ + x₂ = (3 + √5)/2 + (3 − √5)/2 = 3 = −b/a ✓; x₁·x₂ = (9 − 5)/4 = 1 "
+         "= c/a ✓"});
+    // Typed with decimals: rational values decimal, a radical over whole numbers.
     row("0,5", "-1,2", "0,3",
-        {"Ecuación: 0,5x² − 1,2x + 0,3 = 0",
-         "Discriminante: D = b² − 4ac = (−1,2)² − 4·0,5·0,3 = 1,44 − 0,6 = 0,84",
-         "D > 0: dos soluciones reales distintas.",
-         "x₁ = (−b + √D)/(2a) = (1,2 + √0,84)/(2·0,5) = 1,2 + 0,2√21 ≈ 2,12",
-         "x₂ = (−b − √D)/(2a) = (1,2 − √0,84)/(2·0,5) = 1,2 − 0,2√21 ≈ 0,28",
-         "Vértice: V = (−b/(2a); −D/(4a)) = (1,2; −0,42)", "Eje de simetría: x = 1,2",
-         "Mínimo: −0,42, en x = 1,2", "Corte con el eje y: (0; 0,3)",
-         "Forma factorizada: 0,5(x − 1,2 − 0,2√21)(x − 1,2 + 0,2√21)",
-         "Forma canónica: 0,5(x − 1,2)² − 0,42",
-         "Comprobación: x₁ + x₂ = −b/a = 2,4; x₁·x₂ = c/a = 0,6"});
+        {"x = (−b ± √Δ)/(2a) = (1,2 ± √0,84)/(2·0,5) = (1,2 ± √0,84)/1 → x₁ = (6 + √21)/5 ≈ "
+         "2,12, x₂ = (6 − √21)/5 ≈ 0,28",
+         "Vértice: xᵥ = −b/(2a) = 1,2; yᵥ = 0,5·1,2² − 1,2·1,2 + 0,3 = −0,42 → V = (1,2; −0,42)",
+         "Comprobación: x₁ + x₂ = (6 + √21)/5 + (6 − √21)/5 = 2,4 = −b/a ✓; x₁·x₂ = "
+         "(36 − 21)/25 = 0,6 = c/a ✓"});
+    row("0,001", "-0,003", "0,002",
+        {"Discriminante: Δ = b² − 4ac = (−0,003)² − 4·0,001·0,002 = 9·10⁻⁶ − 8·10⁻⁶ = 10⁻⁶"});
 }
 
 void TestSolver::resolution() {
@@ -829,62 +844,121 @@ void TestSolver::resolution() {
     QStringList shown;
     for (const std::string& line : boxes.resolution->lines(2))
         shown << QString::fromStdString(line);
-    QCOMPARE(shown, lines);
+    if (lines.size() == shown.size()) {
+        QCOMPARE(shown, lines);
+        return;
+    }
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        const qsizetype found = shown.indexOf(line, at);
+        QVERIFY2(found >= 0,
+                 qPrintable(line + QStringLiteral("\nnot in\n") + shown.join(QLatin1Char('\n'))));
+        at = found + 1;
+    }
 }
 
 void TestSolver::approximateRoots_data() {
+    QTest::addColumn<std::string>("a");
     QTest::addColumn<std::string>("b");
     QTest::addColumn<std::string>("c");
     QTest::addColumn<int>("places");
-    QTest::addColumn<QString>("first"); // what follows "≈ " on the line of x₁ (a = 1)
+    QTest::addColumn<QString>("first"); // what follows x₁'s form in a "," window: "≈ 2,62"
     QTest::addColumn<QString>("second");
 
-    // x² + b x + 1 = 0 has the roots −b/2 ± √(b²/4 − 1); x² + b x = 0, −b and 0.
-    QTest::newRow("school rounding") << std::string("-3") << std::string("1") << 2 << "2,62"
-                                     << "0,38";
-    QTest::newRow("to units") << std::string("-3") << std::string("1") << 0 << "3"
-                              << "0,381966011250105"; // 0 would show no digit of it
-    QTest::newRow("15 decimals") << std::string("-3") << std::string("1") << 15
-                                 << "2,618033988749895"
-                                 << "0,381966011250105";
-    // (x − 2)(x − 0,5): exact at one place, no "≈".
-    QTest::newRow("exact at these places") << std::string("-2,5") << std::string("1") << 1 << ""
-                                           << "";
-    // (x − 1,6)(x − 0,625) at 2 places: 1,6 is exact; a half goes away from zero, 0,63.
-    QTest::newRow("a half away from zero") << std::string("-2,225") << std::string("1") << 2 << ""
-                                           << "0,63";
-    QTest::newRow("a half away from zero, negative")
-        << std::string("2,225") << std::string("1") << 2 << "−0,63"
-        << "";
-    QTest::newRow("zeros kept") << std::string("-2,0000001") << std::string("1") << 3 << "1,000"
-                                << "1,000";
+    const auto row = [](const char* name, const char* a, const char* b, const char* c, int places,
+                        const char* first, const char* second) {
+        QTest::newRow(name) << std::string(a) << std::string(b) << std::string(c) << places
+                            << typeset(first) << typeset(second);
+    };
+    row("school rounding", "1", "-3", "1", 2, "≈ 2,62", "≈ 0,38");
+    row("to units", "1", "-3", "1", 0, "≈ 3", "≈ 0");
+    row("15 decimals", "1", "-3", "1", 15, "≈ 2,618033988749895", "≈ 0,381966011250105");
+    // A plain number has no value beside it; a fraction has "=" where that is its value,
+    // written with its own decimals, and "≈" where it is rounded.
+    row("plain decimals", "1", "-2,5", "1", 1, "", "");
+    row("a fraction, to units", "8", "-9", "1", 0, "", "≈ 0");
+    row("a fraction, exact", "8", "-9", "1", 3, "", "= 0,125");
+    row("a fraction, exact with fewer", "8", "-9", "1", 5, "", "= 0,125");
+    // 5/8 = 0,625: a half goes away from zero, 0,63 and −0,63; 0,62 would be half to even.
+    row("a half away from zero", "8", "-13", "5", 2, "", "≈ 0,63");
+    row("a half away from zero, negative", "8", "13", "5", 2, "≈ −0,63", "");
+    // 1/40 = 0,025 is no binary fraction: its enclosure (2/80, with the 10 of c keeping the
+    // equation unscaled) straddles the half, and the exact midpoint decides, away from zero, not
+    // to the even 0,02.
+    row("a half at the midpoint, the lower neighbour even", "40", "-401", "10", 2, "", "≈ 0,03");
+    row("zeros kept", "1", "-2,0000001", "1", 3, "≈ 1,000", "≈ 1,000");
     // A tie that 64 bits cannot hold (29 digits): the exact midpoint decides, away from zero.
-    QTest::newRow("a half away from zero, 29 digits")
-        << std::string("-1234567890123,1234567890123455") << std::string("0") << 15
-        << "1234567890123,123456789012346"
-        << "";
-    QTest::newRow("beyond 15 digits") << std::string("-1e20") << std::string("1") << 2 << "1E+20"
-                                      << "1E−20";
+    row("a half away from zero, 29 digits", "1", "-1234567890123,1234567890123455", "0", 15,
+        "≈ 1_234_567_890_123,123456789012346", "");
+    // Beyond what fixed decimals show: 15 digits and a power of ten.
+    row("beyond 15 digits", "1", "-1e20", "1", 2, "≈ 10²⁰", "≈ 10⁻²⁰");
 }
 
 void TestSolver::approximateRoots() {
+    QFETCH(std::string, a);
     QFETCH(std::string, b);
     QFETCH(std::string, c);
     QFETCH(int, places);
     QFETCH(QString, first);
     QFETCH(QString, second);
-    FakeBoxes boxes("1", b, c, ",");
+    FakeBoxes boxes(a, b, c, ",");
     solver::WindowValues values;
     solver::calculate(boxes, values);
     QVERIFY(boxes.resolution);
-    const std::vector<std::string> lines = boxes.resolution->lines(places);
-    const auto after = [](const std::string& line) {
-        const QString text = QString::fromStdString(line);
-        const qsizetype at = text.indexOf(QStringLiteral(" ≈ "));
-        return at < 0 ? QString() : text.mid(at + 3);
+    // The roots' line: "… → x₁ = F1 ≈ v1, x₂ = F2 ≈ v2"; what follows each form.
+    QString roots;
+    for (const std::string& line : boxes.resolution->lines(places))
+        if (const QString text = QString::fromStdString(line);
+            text.contains(QStringLiteral("x₁ = ")))
+            roots = text.mid(text.indexOf(QStringLiteral("x₁ = ")));
+    const qsizetype between = roots.indexOf(QStringLiteral(", x₂ = "));
+    QVERIFY2(between > 0, qPrintable(roots));
+    const auto value = [](const QString& root) {
+        for (const QString& sign : {QStringLiteral(" ≈ "), QStringLiteral(" = ")}) {
+            const qsizetype at = root.lastIndexOf(sign);
+            if (at >= 0)
+                return root.mid(at + 1);
+        }
+        return QString();
     };
-    QCOMPARE(after(lines[3]), first);
-    QCOMPARE(after(lines[4]), second);
+    QCOMPARE(value(roots.left(between).mid(5)), first);
+    QCOMPARE(value(roots.mid(between + 7)), second);
+}
+
+void TestSolver::graphLabels_data() {
+    QTest::addColumn<std::string>("a");
+    QTest::addColumn<std::string>("b");
+    QTest::addColumn<std::string>("c");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QStringList>("labels"); // the roots', the vertex's, the y-intercept's
+
+    // At the decimals chosen; "≈" only where a value is rounded, an exact one with its own.
+    QTest::newRow("rounded to 2") << std::string("0,001") << std::string("-0,003")
+                                  << std::string("0,002") << 2
+                                  << QStringList{"x₁ = 2", "x₂ = 1", "V ≈ (1,5; 0,00)",
+                                                 "≈ (0; 0,00)"};
+    QTest::newRow("exact at 5") << std::string("0,001") << std::string("-0,003")
+                                << std::string("0,002") << 5
+                                << QStringList{"x₁ = 2", "x₂ = 1", "V = (1,5; −0,00025)",
+                                               "(0; 0,002)"};
+    QTest::newRow("to units") << std::string("1") << std::string("-3") << std::string("1") << 0
+                              << QStringList{"x₁ ≈ 3", "x₂ ≈ 0", "V ≈ (2; −1)", "(0; 1)"};
+}
+
+void TestSolver::graphLabels() {
+    QFETCH(std::string, a);
+    QFETCH(std::string, b);
+    QFETCH(std::string, c);
+    QFETCH(int, places);
+    QFETCH(QStringList, labels);
+    FakeBoxes boxes(a, b, c, ",");
+    solver::WindowValues values;
+    solver::calculate(boxes, values);
+    QVERIFY(boxes.resolution);
+    QStringList shown;
+    for (const solver::MarkedPoint& point : boxes.resolution->graph(places).points)
+        shown << QString::fromStdString(point.label);
+    QCOMPARE(shown, labels);
 }
 
 void TestSolver::chosenView_data() {

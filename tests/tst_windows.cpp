@@ -687,8 +687,8 @@ void TestWindows::errorIsReportedAndWindowGoesOn() {
     h.type("0", "1", "1");
     h.press("Command1");
     QCOMPARE(h.errors.size(), 1);
-    QVERIFY2(h.errors.first().contains(QStringLiteral("no puede ser 0")),
-             qPrintable(h.errors.first()));
+    QCOMPARE(h.errors.first(), QStringLiteral("a = 0: no es una ecuación de segundo grado, sino de "
+                                              "primer grado: x + 1 = 0, cuya solución es x = −1."));
     QCOMPARE(h.box("Text5")->text(), QStringLiteral("-1+2 i")); // the earlier results stay
     // The stored a and D are those of the failed equation: a is +0, the 0 typed, not -0.
     COMPARE_BITS(h.window.windowValues().a, 0.0);
@@ -1349,41 +1349,43 @@ void TestWindows::workingInTheTooltips_data() {
                             << texts;
     };
     row("integers", "1", "-3", "1",
-        {"Valor exacto: (3 + √5)/2\nx₁ = (−b + √D)/(2a) = (3 + √5)/(2·1)",
-         "Valor exacto: (3 − √5)/2\nx₂ = (−b − √D)/(2a) = (3 − √5)/(2·1)",
-         "Valor exacto: 5\nD = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 = 5"});
+        {"Valor exacto: (3 + √5)/2\nx₁ = (−b + √Δ)/(2a) = (3 + √5)/(2·1) = (3 + √5)/2",
+         "Valor exacto: (3 − √5)/2\nx₂ = (−b − √Δ)/(2a) = (3 − √5)/(2·1) = (3 − √5)/2",
+         "Valor exacto: 5\nΔ = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 = 5"});
     row("complex", "1", "2", "5",
-        {"Valor exacto: −1 + 2 i\nx₁ = (−b + √D)/(2a) = (−2 + √(−16))/(2·1) = (−2 + 4 i)/2 = "
+        {"Valor exacto: −1 + 2 i\nx₁ = (−b + √Δ)/(2a) = (−2 + √(−16))/(2·1) = (−2 + 4 i)/2 = "
          "−1 + 2 i",
-         "Valor exacto: −1 − 2 i\nx₂ = (−b − √D)/(2a) = (−2 − √(−16))/(2·1) = (−2 − 4 i)/2 = "
+         "Valor exacto: −1 − 2 i\nx₂ = (−b − √Δ)/(2a) = (−2 − √(−16))/(2·1) = (−2 − 4 i)/2 = "
          "−1 − 2 i",
-         "Valor exacto: −16\nD = b² − 4ac = 2² − 4·1·5 = 4 − 20 = −16"});
-    // The coefficients' digits as typed, every number with the window's separator.
+         "Valor exacto: −16\nΔ = b² − 4ac = 2² − 4·1·5 = 4 − 20 = −16"});
+    // The coefficients' digits as typed, every number with the window's separator; a double
+    // root as −b/(2a).
     row("decimals with commas, double root", "1", "-0,6", "0,09",
-        {"Valor exacto: 0,3\nx₁ = (−b + √D)/(2a) = (0,6 + √0)/(2·1) = (0,6 + 0)/2 = 0,3",
-         "Valor exacto: 0,3\nx₂ = (−b − √D)/(2a) = (0,6 − √0)/(2·1) = (0,6 − 0)/2 = 0,3",
-         "Valor exacto: 0\nD = b² − 4ac = (−0,6)² − 4·1·0,09 = 0,36 − 0,36 = 0"});
+        {"Valor exacto: 0,3\nx₁ = −b/(2a) = 0,6/(2·1) = 0,3",
+         "Valor exacto: 0,3\nx₂ = −b/(2a) = 0,6/(2·1) = 0,3",
+         "Valor exacto: 0\nΔ = b² − 4ac = (−0,6)² − 4·1·0,09 = 0,36 − 0,36 = 0"});
     row("decimals with points", "0.5", "1", "-1",
-        {"Valor exacto: −1 + √3\nx₁ = (−b + √D)/(2a) = (−1 + √3)/(2·0,5)",
-         "Valor exacto: −1 − √3\nx₂ = (−b − √D)/(2a) = (−1 − √3)/(2·0,5)",
-         "Valor exacto: 3\nD = b² − 4ac = 1² − 4·0,5·(−1) = 1 + 2 = 3"});
-    // The first box holds the "+√D" root, a < 0 too.
+        {"Valor exacto: −1 + √3\nx₁ = (−b + √Δ)/(2a) = (−1 + √3)/(2·0,5) = (−1 + √3)/1 = −1 + √3",
+         "Valor exacto: −1 − √3\nx₂ = (−b − √Δ)/(2a) = (−1 − √3)/(2·0,5) = (−1 − √3)/1 = −1 − √3",
+         "Valor exacto: 3\nΔ = b² − 4ac = 1² − 4·0,5·(−1) = 1 + 2 = 3"});
+    // The first box holds the "+√Δ" root, a < 0 too.
     row("a < 0, complex", "-1", "2", "-5",
-        {"Valor exacto: 1 − 2 i\nx₁ = (−b + √D)/(2a) = (−2 + √(−16))/(2·(−1)) = (−2 + 4 i)/(−2) "
+        {"Valor exacto: 1 − 2 i\nx₁ = (−b + √Δ)/(2a) = (−2 + √(−16))/(2·(−1)) = (−2 + 4 i)/(−2) "
          "= 1 − 2 i",
-         "Valor exacto: 1 + 2 i\nx₂ = (−b − √D)/(2a) = (−2 − √(−16))/(2·(−1)) = (−2 − 4 i)/(−2) "
+         "Valor exacto: 1 + 2 i\nx₂ = (−b − √Δ)/(2a) = (−2 − √(−16))/(2·(−1)) = (−2 − 4 i)/(−2) "
          "= 1 + 2 i",
-         "Valor exacto: −16\nD = b² − 4ac = 2² − 4·(−1)·(−5) = 4 − 20 = −16"});
-    row("a square root that comes out simpler", "1", "0", "-8",
-        {"Valor exacto: 2√2\nx₁ = (−b + √D)/(2a) = (0 + √32)/(2·1) = (0 + 4√2)/2 = 2√2",
-         "Valor exacto: −2√2\nx₂ = (−b − √D)/(2a) = (0 − √32)/(2·1) = (0 − 4√2)/2 = −2√2",
-         "Valor exacto: 32\nD = b² − 4ac = 0² − 4·1·(−8) = 0 + 32 = 32"});
-    row("an exponent typed", "1e0", "-3", "2",
-        {"Valor exacto: 2\nx₁ = (−b + √D)/(2a) = (3 + √1)/(2·1e0) = (3 + 1)/2 = 2",
-         "Valor exacto: 1\nx₂ = (−b − √D)/(2a) = (3 − √1)/(2·1e0) = (3 − 1)/2 = 1",
-         "Valor exacto: 1\nD = b² − 4ac = (−3)² − 4·1e0·2 = 9 − 8 = 1"});
-    // 60-digit coefficients: the forms fit, a line of working with them would not.
-    const std::string digits(59, '0');
+         "Valor exacto: −16\nΔ = b² − 4ac = 2² − 4·(−1)·(−5) = 4 − 20 = −16"});
+    // b = 0: x² alone, as the class does, and no "0 +".
+    row("b = 0, a square root that comes out simpler", "1", "0", "-8",
+        {"Valor exacto: 2√2\nx₁ = √(−c/a) = √8 = 2√2",
+         "Valor exacto: −2√2\nx₂ = −√(−c/a) = −√8 = −2√2",
+         "Valor exacto: 32\nΔ = b² − 4ac = 0² − 4·1·(−8) = 32"});
+    row("an exponent typed, a power of ten", "1e0", "-3", "2",
+        {"Valor exacto: 2\nx₁ = (−b + √Δ)/(2a) = (3 + √1)/(2·10⁰) = (3 + 1)/2 = 2",
+         "Valor exacto: 1\nx₂ = (−b − √Δ)/(2a) = (3 − √1)/(2·10⁰) = (3 − 1)/2 = 1",
+         "Valor exacto: 1\nΔ = b² − 4ac = (−3)² − 4·10⁰·2 = 9 − 8 = 1"});
+    // 80-digit coefficients: the forms fit, a line of working with them would not.
+    const std::string digits(79, '0');
     static const std::string longA = "1" + digits, longC = "-1" + digits;
     row("too long to work out", longA.c_str(), "0", longC.c_str(),
         {"Valor exacto: 1", "Valor exacto: −1", ""});
@@ -1485,9 +1487,18 @@ void TestWindows::resolutionFollowsTheBoxes() {
     QCOMPARE(resolution->objectName(), QStringLiteral("Form4"));
     QCOMPARE(resolution->windowTitle(), QStringLiteral("Resolución"));
     QVERIFY(resolution->text().contains(
-        QStringLiteral("\nx₁ = (−b + √D)/(2a) = (3 + √5)/(2·1) = (3 + √5)/2 ≈ 2,62\n")));
+        QStringLiteral("\nx = (−b ± √Δ)/(2a) = (3 ± √5)/(2·1) = (3 ± √5)/2 → x₁ = (3 + √5)/2 ≈ "
+                       "2,62, x₂ = (3 − √5)/2 ≈ 0,38\n")));
+    // The decimals chosen, in the lines and on the graph's labels, where the view stays.
+    QTest::keyClick(resolution->graph(), Qt::Key_Plus);
+    const solver::View zoomed = resolution->graph()->view();
     resolution->findChild<QSpinBox*>(QStringLiteral("decimals"))->setValue(4);
-    QVERIFY(resolution->text().contains(QStringLiteral("≈ 2,6180\n")));
+    QVERIFY(resolution->text().contains(QStringLiteral("≈ 2,6180, x₂")));
+    QCOMPARE(QString::fromStdString(resolution->graph()->graph()->points[0].label),
+             QStringLiteral("x₁ ≈ 2,6180"));
+    // The very view, compared exactly: it is kept, not chosen again.
+    QVERIFY(resolution->graph()->view().x.low == zoomed.x.low &&
+            resolution->graph()->view().y.high == zoomed.y.high);
     // Every Calcular that succeeds; a failed one leaves it on the last equation solved.
     h.type("2", "3", "-2");
     h.press("Command1");
@@ -1537,7 +1548,7 @@ void TestWindows::resolutionFromTheContextMenu() {
     QTest::keyClick(h.box("Text5"), Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(shortcut, QStringLiteral("Ctrl+R"));
     QCOMPARE(h.window.resolutionWindow(), first);
-    QVERIFY(first->text().startsWith(QStringLiteral("Ecuación: x² + 2x + 5 = 0\n")));
+    QVERIFY(first->text().startsWith(QStringLiteral("Ecuación: x² + 2x + 5 = 0 (")));
 }
 
 void TestWindows::doubleClickSelectsAWord() {

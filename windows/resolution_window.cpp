@@ -79,9 +79,8 @@ ResolutionWindow::~ResolutionWindow() = default;
 void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolution,
                                 const QString& decimalSeparator) {
     m_resolution = std::move(resolution);
-    m_ui->graph->setGraph(m_resolution
-                              ? std::optional(m_resolution->graph(m_ui->decimals->value()))
-                              : std::nullopt,
+    m_ui->graph->setGraph(m_resolution ? std::optional(m_resolution->graph(m_ui->decimals->value()))
+                                       : std::nullopt,
                           decimalSeparator);
     for (QPushButton* command : {m_ui->savePdf, m_ui->saveImage, m_ui->fit})
         command->setEnabled(m_resolution != nullptr);

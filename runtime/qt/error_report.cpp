@@ -11,9 +11,9 @@ QString reportText(const Error& error) {
     // What the user typed is quoted shortened and made safe; the program's own writing (an
     // equation and its solution, kept within a line's length by the calculation) is whole.
     const QString text = QString::fromStdString(error.text());
-    return translated(texts::errorSentence(error.kind(), error.subject()),
-                      {error.quotesTyping() ? quotable(text) : text,
-                       QString::fromStdString(error.answer())});
+    return translated(
+        texts::errorSentence(error.kind(), error.subject()),
+        {error.quotesTyping() ? quotable(text) : text, QString::fromStdString(error.answer())});
 }
 
 void reportError(QWidget* parent, const QString& text) {

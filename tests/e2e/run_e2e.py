@@ -151,8 +151,8 @@ def scenario_a_is_zero(p):
     wait_results(p, ("-1+2 i", "-1-2 i", "-16", COMPLEX))
     calculate(p, "0", "1", "1")
     text = dismiss_message_box(p)
-    if "no puede ser 0" not in text:
-        raise AssertionError(text)
+    expect(text, "a = 0: no es una ecuación de segundo grado, sino de primer grado: x + 1 = 0, "
+           "cuya solución es x = −1.", "the message for a = 0")
     expect(results(p), ("-1+2 i", "-1-2 i", "-16", COMPLEX), "results kept")
 
 
@@ -190,8 +190,8 @@ def scenario_working_on_hover(p):
     extents = p.box("Discriminante").get_extents(Atspi.CoordType.SCREEN)
     p.xdotool("mousemove", str(extents.x + 5), str(extents.y + extents.height // 2))
     p.xdotool("mousemove_relative", "2", "0")  # a tooltip follows a pointer that moves
-    text = p.tooltip("D = ")
-    expect(text, "Valor exacto: 5\nD = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 = 5\n"
+    text = p.tooltip("Δ = ")
+    expect(text, "Valor exacto: 5\nΔ = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 = 5\n"
            "Ctrl+R: la resolución completa, con la gráfica", "the tooltip")
     p.xdotool("mousemove", "0", "0")
 
@@ -205,9 +205,10 @@ def scenario_resolution(p):
     window = p.window("Resolución")
     lines = p.find(window, name="Resolución paso a paso", role="text")
     text = wait_for(lambda: p.text_of(lines) or None, what="the resolution's lines")
-    for line in ("Ecuación: x² − 3x + 1 = 0",
-                 "x₁ = (−b + √D)/(2a) = (3 + √5)/(2·1) = (3 + √5)/2 ≈ 2,62",
-                 "Vértice: V = (−b/(2a); −D/(4a)) = (3/2; −5/4)",
+    for line in ("Ecuación: x² − 3x + 1 = 0 (a = 1, b = −3, c = 1)",
+                 "x = (−b ± √Δ)/(2a) = (3 ± √5)/(2·1) = (3 ± √5)/2 → x₁ = (3 + √5)/2 ≈ 2,62, "
+                 "x₂ = (3 − √5)/2 ≈ 0,38",
+                 "Vértice: xᵥ = −b/(2a) = 3/2; yᵥ = (3/2)² − 3·(3/2) + 1 = −5/4 → V = (3/2; −5/4)",
                  "Forma factorizada: (x − (3 + √5)/2)(x − (3 − √5)/2)"):
         if line not in text.split("\n"):
             raise AssertionError(f"no line {line!r} in {text!r}")

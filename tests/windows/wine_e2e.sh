@@ -70,7 +70,7 @@ else
   xdotool windowfocus --sync "$resolution" 2>/dev/null
   xdotool key ctrl+a ctrl+c
   text=$(copied none)
-  line="x₁ = (−b + √D)/(2a) = (0,6 + √0)/(2·1) = (0,6 + 0)/2 = 0,3"
+  line="x = −b/(2a) = 0,6/(2·1) = 0,3 (solución doble)"
   [[ "$text" == *"$line"* ]] && echo "resolution: $line" || fail "resolution: '$text'"
   xdotool key Escape
   for _ in $(seq 20); do
