@@ -3,7 +3,7 @@
 // "−1/2 + (√3/2) i"; and beside each, the working that leads to it, as a student writes it.
 #pragma once
 
-#include "runtime/number_text.h"
+#include "solver/coefficient.h"
 
 #include <array>
 #include <cstddef>
@@ -15,18 +15,8 @@ namespace solver {
 
 class Quadratic;
 
-// Longer forms, which coefficients typed with hundreds of digits make, are not written; nor are
-// longer lines of working.
-inline constexpr std::size_t kLongestExactForm = 200;
-
 // What is said in place of a form longer than kLongestExactForm characters.
 std::string tooLongNote();
-
-// A coefficient as typed into its box, and its value.
-struct Coefficient {
-    std::string text;
-    runtime::Number number;
-};
 
 struct ExactForms {
     // The first and second roots and the discriminant, as the boxes Text5, Text6 and Text7 show

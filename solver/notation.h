@@ -4,7 +4,7 @@
 // by the exact forms and the working; inside solver/ only.
 #pragma once
 
-#include "solver/exact_form.h"
+#include "solver/coefficient.h"
 #include "solver/integer_equation.h"
 
 #include <gmpxx.h>

@@ -12,23 +12,6 @@
 
 namespace solver {
 
-std::string Rounded::text(std::string_view decimalSeparator) const {
-    return runtime::formatDecimal(negative, digits, exponent, decimalSeparator);
-}
-
-int Rounded::sign() const {
-    if (digits == "0")
-        return 0;
-    return negative ? -1 : 1;
-}
-
-Rounded Rounded::negated() const {
-    Rounded opposite = *this;
-    opposite.negative = !negative;
-    opposite.nearest = -nearest;
-    return opposite;
-}
-
 Quadratic::Quadratic(const runtime::Number& a, const runtime::Number& b, const runtime::Number& c)
     : m_equation(std::make_unique<const IntegerEquation>(a, b, c)),
       m_discriminant(rounded({.u = m_equation->discriminant,

@@ -6,6 +6,7 @@
 
 #include "solver/exact_form.h"
 #include "solver/plot_view.h"
+#include "solver/rounded.h"
 
 #include <array>
 #include <memory>
@@ -33,12 +34,6 @@ struct Graph {
     std::string outside;    // the sentence naming the points outside the view, or nothing
     std::string noCrossing; // "no corta el eje x" for complex roots, or nothing
 };
-
-// The decimals the "≈" values may be rounded to.
-inline constexpr int kMostPlaces = 15;
-
-// A line of the resolution holds two forms and the steps to them: longer ones say so instead.
-inline constexpr std::size_t kLongestLine = 2 * kLongestExactForm + 100;
 
 class Resolution {
 public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "solver/rounding.h"
 
+#include "runtime/number_text.h"
 #include "solver/integer_equation.h"
 
 #include <mpfr.h>
@@ -171,6 +172,23 @@ std::optional<Value> roundOnce(const Surd& x, int sign, mpfr_srcptr low, mpfr_sr
 }
 
 } // namespace
+
+std::string Rounded::text(std::string_view decimalSeparator) const {
+    return runtime::formatDecimal(negative, digits, exponent, decimalSeparator);
+}
+
+int Rounded::sign() const {
+    if (digits == "0")
+        return 0;
+    return negative ? -1 : 1;
+}
+
+Rounded Rounded::negated() const {
+    Rounded opposite = *this;
+    opposite.negative = !negative;
+    opposite.nearest = -nearest;
+    return opposite;
+}
 
 std::array<Surd, 2> rootSurds(const IntegerEquation& equation) {
     const mpz_class twoA = 2 * equation.a;

@@ -3,7 +3,7 @@
 // Inside solver/ only.
 #pragma once
 
-#include "solver/quadratic.h"
+#include "solver/rounded.h"
 
 #include <gmpxx.h>
 

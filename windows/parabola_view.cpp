@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/parabola_view.h"
 
+#include "runtime/number_text.h"
 #include "runtime/qt/shown_text.h"
 #include "runtime/texts.h"
 
@@ -347,9 +348,9 @@ void ParabolaView::mouseMoveEvent(QMouseEvent* event) {
         const QString text = std::fabs(value) >= 1e15 || exponent < -15
                                  ? QString::number(value, 'g', 6)
                                  : QString::number(value, 'f', std::max(0, -exponent));
-        return QString(text)
-            .replace(QLatin1Char('.'), m_separator)
-            .replace(QLatin1Char('-'), QChar(0x2212));
+        // Typeset as the lines are: digits grouped, a power of ten in place of "e".
+        return QString::fromStdString(
+            runtime::typeset(QString(text).replace(QLatin1Char('.'), m_separator).toStdString()));
     };
     Q_EMIT pointerMoved(
         QStringLiteral("x = %1%2y = %3")

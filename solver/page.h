@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// The lines of the whole resolution, as the classroom writes them; inside solver/ only.
+#pragma once
+
+#include "solver/coefficient.h"
+#include "solver/exact_form.h"
+#include "solver/notation.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace solver {
+
+class Quadratic;
+
+// See Resolution::lines(); parts are the roots' parts (nothing where the radicand is too long).
+std::vector<std::string> pageLines(const Quadratic& equation,
+                                   const std::array<Coefficient, 3>& coefficients,
+                                   const std::string& separator, const ExactForms& forms,
+                                   const std::optional<notation::RootParts>& parts, int places);
+
+} // namespace solver

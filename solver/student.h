@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// The equation as a student works it out: the coefficients as typed, the vertex, how each value
+// is written, and the roots' values rounded to the decimals asked for. Shared by the lines of
+// the resolution and its graph; inside solver/ only.
+#pragma once
+
+#include "solver/coefficient.h"
+#include "solver/notation.h"
+#include "solver/rounding.h"
+
+#include <gmpxx.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace solver {
+
+// value as a surd, to round it.
+Surd surdOf(const mpq_class& value);
+
+// A value rounded to places decimals, "2,62", "−0,38", "0"; one that is exact with fewer decimals
+// with its own, "0,5"; where no number of decimals up to kMostPlaces shows a digit of it, or it
+// has more than 15 before the separator, with 15 significant digits and a power of ten,
+// "3,81966011250105·10⁻²⁰". exact: it is the value itself.
+struct Approximation {
+    std::string text;
+    bool exact = false;
+    bool negative = false; // the value's own sign, which a rounded 0 does not show
+};
+
+Approximation approximately(const Surd& x, int places, std::string_view separator);
+
+// The equation as a student works it out: the coefficients as typed, the vertex, and how each
+// part of the resolution is written.
+class Student {
+public:
+    Student(const std::array<Coefficient, 3>& coefficients, std::string_view separator)
+        : typed{notation::Typed(coefficients[0], separator), notation::Typed(coefficients[1], separator),
+                notation::Typed(coefficients[2], separator)},
+          a(typed[0].value), b(typed[1].value), c(typed[2].value), vertexX(-b / (2 * a)),
+          vertexY((4 * a * c - b * b) / (4 * a)),
+          m_writer(notation::writesFractions(coefficients), separator),
+          m_between(separator == "." ? ", " : "; ") {}
+
+    const std::array<notation::Typed, 3> typed;
+    const mpq_class &a, &b, &c;
+    const mpq_class vertexX, vertexY; // −b/2a, −Δ/4a
+    const notation::Writer& writer() const { return m_writer; }
+
+    std::string number(const mpq_class& value) const { return m_writer.rational(value); }
+
+    // (x; y), or (x, y) where the decimal separator is a point.
+    std::string point(const std::string& x, const std::string& y) const {
+        return "(" + x + m_between + y + ")";
+    }
+
+    // A factor that stands before brackets or x: nothing for 1, "−" for −1, "2", "(1/2)".
+    std::string leading(const mpq_class& value) const {
+        if (abs(value) == 1)
+            return notation::minusSign(value < 0);
+        const std::string magnitude = number(abs(value));
+        const bool plain =
+            magnitude.find('/') == std::string::npos && notation::bracketed(magnitude) == magnitude;
+        return notation::minusSign(value < 0) +
+               (plain ? magnitude : notation::inBrackets(magnitude));
+    }
+
+    // x − h: "x", "x − 3/2", "x + 1".
+    std::string shifted(const mpq_class& h) const {
+        if (h == 0)
+            return "x";
+        return notation::Writer::joined("x", h > 0, number(abs(h)));
+    }
+
+    // q x − p for the root p/q in lowest terms: "3x − 2", "x + 1", "x".
+    std::string wholeFactor(const mpq_class& root) const {
+        const mpz_class& q = root.get_den();
+        if (q == 1)
+            return shifted(root);
+        return notation::Writer::joined(notation::integerText(q) + "x", root > 0,
+                              notation::integerText(abs(root.get_num())));
+    }
+
+private:
+    notation::Writer m_writer;
+    std::string m_between;
+};
+
+} // namespace solver
