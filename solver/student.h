@@ -36,7 +36,8 @@ Approximation approximately(const Surd& x, int places, std::string_view separato
 class Student {
 public:
     Student(const std::array<Coefficient, 3>& coefficients, std::string_view separator)
-        : typed{notation::Typed(coefficients[0], separator), notation::Typed(coefficients[1], separator),
+        : typed{notation::Typed(coefficients[0], separator),
+                notation::Typed(coefficients[1], separator),
                 notation::Typed(coefficients[2], separator)},
           a(typed[0].value), b(typed[1].value), c(typed[2].value), vertexX(-b / (2 * a)),
           vertexY((4 * a * c - b * b) / (4 * a)),
@@ -79,7 +80,7 @@ public:
         if (q == 1)
             return shifted(root);
         return notation::Writer::joined(notation::integerText(q) + "x", root > 0,
-                              notation::integerText(abs(root.get_num())));
+                                        notation::integerText(abs(root.get_num())));
     }
 
 private:
