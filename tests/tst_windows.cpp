@@ -687,8 +687,10 @@ void TestWindows::errorIsReportedAndWindowGoesOn() {
     h.type("0", "1", "1");
     h.press("Command1");
     QCOMPARE(h.errors.size(), 1);
+    // The equation written whole on one line of the box: no-break spaces inside it.
     QCOMPARE(h.errors.first(), QStringLiteral("a = 0: no es una ecuación de segundo grado, sino de "
-                                              "primer grado: x + 1 = 0, cuya solución es x = −1."));
+                                              "primer grado: x\u00A0+\u00A01\u00A0=\u00A00, "
+                                              "cuya solución es x = −1."));
     QCOMPARE(h.box("Text5")->text(), QStringLiteral("-1+2 i")); // the earlier results stay
     // The stored a and D are those of the failed equation: a is +0, the 0 typed, not -0.
     COMPARE_BITS(h.window.windowValues().a, 0.0);

@@ -9,11 +9,15 @@ namespace runtime {
 
 QString reportText(const Error& error) {
     // What the user typed is quoted shortened and made safe; the program's own writing (an
-    // equation and its solution, kept within a line's length by the calculation) is whole.
+    // equation and its solution, kept within a line's length by the calculation) is whole, and
+    // not broken across lines where the box wraps the sentence: "2x − 4 = 0".
+    const auto unbroken = [](QString written) {
+        return written.replace(QLatin1Char(' '), QChar(0x00A0));
+    };
     const QString text = QString::fromStdString(error.text());
-    return translated(
-        texts::errorSentence(error.kind(), error.subject()),
-        {error.quotesTyping() ? quotable(text) : text, QString::fromStdString(error.answer())});
+    return translated(texts::errorSentence(error.kind(), error.subject()),
+                      {error.quotesTyping() ? quotable(text) : unbroken(text),
+                       unbroken(QString::fromStdString(error.answer()))});
 }
 
 void reportError(QWidget* parent, const QString& text) {

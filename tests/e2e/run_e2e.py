@@ -151,8 +151,8 @@ def scenario_a_is_zero(p):
     wait_results(p, ("-1+2 i", "-1-2 i", "-16", COMPLEX))
     calculate(p, "0", "1", "1")
     text = dismiss_message_box(p)
-    expect(text, "a = 0: no es una ecuación de segundo grado, sino de primer grado: x + 1 = 0, "
-           "cuya solución es x = −1.", "the message for a = 0")
+    expect(text, "a = 0: no es una ecuación de segundo grado, sino de primer grado: "
+           "x\u00a0+\u00a01\u00a0=\u00a00, cuya solución es x = −1.", "the message for a = 0")
     expect(results(p), ("-1+2 i", "-1-2 i", "-16", COMPLEX), "results kept")
 
 
