@@ -322,6 +322,10 @@ std::string typographic(std::string_view text) {
     return result;
 }
 
+std::string_view coordinateSeparator(std::string_view decimalSeparator) {
+    return decimalSeparator == "." ? ", " : "; ";
+}
+
 std::string grouped(std::string_view digits) {
     if (digits.size() < 5)
         return std::string(digits);

@@ -77,6 +77,10 @@ std::string formatDecimal(bool negative, std::string_view digits, long exponent,
 // The minus sign of typeset mathematics, U+2212, which readNumber() reads too.
 inline constexpr std::string_view kTypographicMinus = "\xE2\x88\x92";
 
+// What stands between a point's coordinates: "; " where the decimal separator is not ".", as
+// "(0,5; −1,25)", and ", " where it is, "(0.5, −1.25)".
+std::string_view coordinateSeparator(std::string_view decimalSeparator);
+
 // text with each ASCII "-" written as kTypographicMinus.
 std::string typographic(std::string_view text);
 

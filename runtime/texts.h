@@ -64,10 +64,12 @@ inline constexpr std::string_view kComplexLine =
     QT_TRANSLATE_NOOP("Brimel", "En los números complejos: %1");
 // A double root, %1 its working.
 inline constexpr std::string_view kDoubleRootLine =
-    QT_TRANSLATE_NOOP("Brimel", "%1 (solución doble)");
-// b = 0: %1 says which coefficients are 0 ("b = 0", "b = 0, c = 0"), %2 the working.
+    QT_TRANSLATE_NOOP("Brimel", "x = %1 (solución doble)");
+// b = 0, and c = 0 too: %1 the working.
 inline constexpr std::string_view kWithoutB =
-    QT_TRANSLATE_NOOP("Brimel", "Ecuación incompleta (%1): despejamos x²: %2");
+    QT_TRANSLATE_NOOP("Brimel", "Ecuación incompleta (b = 0): despejamos x²: %1");
+inline constexpr std::string_view kWithoutBC =
+    QT_TRANSLATE_NOOP("Brimel", "Ecuación incompleta (b = 0, c = 0): despejamos x²: %1");
 // x² equal to a negative number, %1.
 inline constexpr std::string_view kNoRealSolution =
     QT_TRANSLATE_NOOP("Brimel", "%1: no tiene solución real.");
@@ -94,9 +96,6 @@ inline constexpr std::string_view kFactoredLine =
 inline constexpr std::string_view kCanonicalLine =
     QT_TRANSLATE_NOOP("Brimel", "Forma canónica: %1");
 inline constexpr std::string_view kCheckLine = QT_TRANSLATE_NOOP("Brimel", "Comprobación: %1");
-// A line too long to write: what it was, then the note (kExactFormTooLong).
-inline constexpr std::string_view kLineTooLong = QT_TRANSLATE_NOOP("Brimel", "%1: %2");
-
 // Under the graph: the points it leaves out, the parabola that does not meet the x axis, where
 // the pointer is.
 inline constexpr std::string_view kOutsideView =

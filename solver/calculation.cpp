@@ -49,12 +49,12 @@ runtime::Error notQuadratic(const runtime::Error& error,
     if (!b.zero) {
         const notation::Writer writer(notation::writesFractions(coefficients), separator);
         return runtime::Error(error.kind(), Subject::FirstDegree,
-                              written([&] { return formula::polynomial(typed) + " = 0"; }),
-                              written([&] { return writer.rational(-c.value / b.value); }));
+                              written([&] { return formula::polynomial(typed).plain() + " = 0"; }),
+                              written([&] { return writer.rational(-c.value / b.value).plain(); }));
     }
     return runtime::Error(
         error.kind(), c.zero ? Subject::AnyNumber : Subject::NoSolution, written([&] {
-            return notation::Writer::joined("0x² + 0x", c.negative, c.digits) + " = 0";
+            return notation::Writer::joined("0x² + 0x", c.negative, c.digits).plain() + " = 0";
         }));
 }
 
@@ -111,13 +111,19 @@ std::optional<Roots> calculate(Boxes& boxes, WindowValues& values) {
         second = shown(roots.second, Subject::SecondRoot, separator);
     }
     ExactForms forms = exactForms(equation, coefficients, separator);
+    // On a line, as a tooltip and the clipboard have them.
+    const auto exactValue = [&](ResultBox box, const std::optional<Math>& form,
+                                const Math& working) {
+        boxes.setExactValue(box, form ? std::optional(form->plain()) : std::nullopt,
+                            working.plain());
+    };
     boxes.setText(ResultBox::Text5, first);
-    boxes.setExactValue(ResultBox::Text5, forms.first, forms.firstWorking);
+    exactValue(ResultBox::Text5, forms.first, forms.firstWorking);
     boxes.setText(ResultBox::Text6, second);
-    boxes.setExactValue(ResultBox::Text6, forms.second, forms.secondWorking);
+    exactValue(ResultBox::Text6, forms.second, forms.secondWorking);
     boxes.setKind(std::string(roots.complex ? texts::kComplexCaption : texts::kRealCaption));
     boxes.setText(ResultBox::Text7, discriminantText);
-    boxes.setExactValue(ResultBox::Text7, forms.discriminant, forms.discriminantWorking);
+    exactValue(ResultBox::Text7, forms.discriminant, forms.discriminantWorking);
     boxes.setResolution(
         std::make_shared<const Resolution>(solved, coefficients, separator, std::move(forms)));
     boxes.focusFirstInput();

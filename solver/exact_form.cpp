@@ -18,65 +18,60 @@ using notation::Writer;
 
 const std::string kMinus(runtime::kTypographicMinus);
 
-// "x₁ = … = step = …": each step after the formula, where it differs from the one before.
+// x₁ = … = step = …: each step after the formula, where it differs from the one before.
 class Working {
 public:
-    explicit Working(std::string formula) : m_line(std::move(formula)) {}
-    Working& then(const std::string& step) {
-        if (step != m_last)
-            m_line.append(" = ").append(step);
-        m_last = step;
+    explicit Working(Math formula) : m_line(std::move(formula)) {}
+    Working& then(Math step) {
+        std::string text = step.plain();
+        if (text != m_last)
+            m_line += Math(" = ") + std::move(step);
+        m_last = std::move(text);
         return *this;
     }
-    std::string line() const { return m_line; }
+    Math line() const { return m_line; }
 
 private:
-    std::string m_line;
+    Math m_line;
     std::string m_last;
 };
-
-// A value put into a quotient or under a root as typed: "(1/2)", "(3·10⁻⁶)", "12".
-std::string quotientPart(const Typed& value, const std::string& text) {
-    return value.fraction || value.exponent ? notation::inBrackets(text) : text;
-}
 
 // The working of the first or the second root, as the class works each kind of equation out:
 // a double root as −b/(2a); b = 0 by taking x² alone, x = ±√(−c/a); c = 0 by taking out x, the
 // root that is not 0 as −b/a (the other has none); the rest by the formula,
-// "x₁ = (−b + √Δ)/(2a) = (3 + √5)/(2·1) = (3 + √5)/2".
-std::string rootWorking(bool first, const Writer& writer, const std::array<Typed, 3>& typed,
-                        const IntegerEquation& integers, const RootParts& parts,
-                        const std::string& form) {
-    const auto& [a, b, c] = typed;
-    const std::string name = first ? "x₁" : "x₂";
+// x₁ = (−b + √Δ)/(2a) = (3 + √5)/(2·1) = (3 + √5)/2.
+Math rootWorking(bool first, const Writer& writer, const std::array<Typed, 3>& typed,
+                 const IntegerEquation& integers, const RootParts& parts, const Math& form) {
+    const Typed &a = typed[0], &b = typed[1], &c = typed[2];
+    const Math name = first ? "x\u2081 = " : "x\u2082 = ";
+    const Math twoA = Math("2a");
     if (parts.sign == 0)
-        return Working(name + " = " + kMinus + "b/(2a)")
-            .then(quotientPart(b, b.negated()) + "/(2·" + a.factor() + ")")
+        return Working(name + Math::fraction(Math(kMinus + "b"), twoA))
+            .then(Math::fraction(b.negated(), Math("2\u00B7") + a.factor()))
             .then(form)
             .line();
     if (b.zero) {
         // The first root has the sign of a: √(−4ac)/(2a).
-        const std::string sign = notation::minusSign(first != (a.value > 0));
-        const std::string root = sign + std::string(notation::kRoot);
-        Working working(name + " = " + root + "(" + kMinus + "c/a)");
+        const Math sign = notation::minusSign(first != (a.value > 0));
+        const auto root = [&](Math radicand) { return sign + Math::root(std::move(radicand)); };
+        Working working(name + root(Math::fraction(Math(kMinus + "c"), Math("a"))));
         if (a.value != 1)
-            working.then(root + "(" + quotientPart(c, c.negated()) + "/" + a.base() + ")");
-        return working.then(root + notation::bracketed(writer.rational(-c.value / a.value)))
-            .then(form)
-            .line();
+            working.then(root(Math::fraction(c.negated(), a.shown())));
+        return working.then(root(writer.rational(-c.value / a.value))).then(form).line();
     }
     if (c.zero) {
         const bool zeroRoot = (parts.re + (first ? parts.coefficient : -parts.coefficient)) == 0;
         if (zeroRoot)
             return {};
-        Working working(name + " = " + kMinus + "b/a");
+        Working working(name + Math::fraction(Math(kMinus + "b"), Math("a")));
         if (a.value != 1)
-            working.then(quotientPart(b, b.negated()) + "/" + a.base());
+            working.then(Math::fraction(b.negated(), a.shown()));
         return working.then(form).line();
     }
     const formula::Quadratic filled = formula::fill(writer, typed, integers, parts);
     const std::string sign = first ? "+" : kMinus;
-    return Working(name + " = (" + kMinus + "b " + sign + " √Δ)/(2a)")
+    return Working(name +
+                   Math::fraction(Math(kMinus + "b " + sign + " ") + Math::root("\u0394"), twoA))
         .then(filled.typed(sign))
         .then(filled.worked(sign))
         .then(form)
@@ -105,7 +100,7 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
     const RootParts& roots = *parts;
     const Writer& rootWriter = roots.radicand == 1 ? writer : overWholeNumbers;
     for (const bool first : {true, false}) {
-        std::optional<std::string>& form = first ? forms.first : forms.second;
+        std::optional<Math>& form = first ? forms.first : forms.second;
         if (roots.sign >= 0) {
             const mpq_class term = first ? roots.coefficient : mpq_class(-roots.coefficient);
             form = fitting([&] {
@@ -117,9 +112,9 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
         // Complex: re ± im i, im = c√r of the sign of a.
         form = fitting([&] {
             return notation::conjugates(
-                roots.re == 0 ? std::string() : rootWriter.rational(roots.re),
-                rootWriter.imaginary(abs(roots.coefficient), roots.radicand), roots.coefficient < 0,
-                notation::kFormSigns)[first ? 0 : 1];
+                roots.re == 0 ? Math() : rootWriter.rational(roots.re),
+                rootWriter.imaginary(abs(roots.coefficient), roots.radicand),
+                roots.coefficient < 0)[first ? 0 : 1];
         });
     }
 
@@ -135,15 +130,15 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
     forms.discriminantWorking =
         fitting([&] {
             return formula::discriminantWorking(writer, typed, *forms.discriminant);
-        }).value_or("");
+        }).value_or(Math());
     for (const bool first : {true, false}) {
-        const std::optional<std::string>& form = first ? forms.first : forms.second;
+        const std::optional<Math>& form = first ? forms.first : forms.second;
         if (!form)
             continue;
         (first ? forms.firstWorking : forms.secondWorking) =
             fitting([&] {
                 return rootWorking(first, writer, typed, integers, roots, *form);
-            }).value_or("");
+            }).value_or(Math());
     }
     return forms;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/coefficient.h"
+#include "solver/math_tree.h"
 
 #include <array>
 #include <cstddef>
@@ -20,19 +21,20 @@ std::string tooLongNote();
 
 struct ExactForms {
     // The first and second roots and the discriminant, as the boxes Text5, Text6 and Text7 show
-    // them rounded; nothing where the form would be longer than kLongestExactForm characters.
-    std::optional<std::string> first;
-    std::optional<std::string> second;
-    std::optional<std::string> discriminant;
+    // them rounded; nothing where the form would be longer than kLongestExactForm characters on
+    // a line.
+    std::optional<Math> first;
+    std::optional<Math> second;
+    std::optional<Math> discriminant;
     // For each, one line of working as the class works that kind of equation out: the formula,
     // the coefficients put into it as typed (their own digits, with decimalSeparator; negative
     // ones in brackets), the exact values it comes to: "Δ = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 =
     // 5", "x₁ = (−b + √Δ)/(2a) = (1 + √4)/(2·(1/2)) = (1 + 2)/1 = 3", "x₁ = √(−c/a) = √(12/3) =
     // √4 = 2", "x₁ = −b/a = 8/2 = 4". Empty where the line would be longer than
     // kLongestExactForm characters, where there is no form, and for the root 0 of c = 0.
-    std::string firstWorking;
-    std::string secondWorking;
-    std::string discriminantWorking;
+    Math firstWorking;
+    Math secondWorking;
+    Math discriminantWorking;
 };
 
 // The exact forms for an equation with a != 0 whose coefficients are a, b, c. When every

@@ -6,61 +6,66 @@
 namespace solver::formula {
 namespace {
 
-using notation::inBrackets;
 using notation::Typed;
 using notation::Writer;
 
 const std::string kMinus(runtime::kTypographicMinus);
 
-// The three terms of a x² + b x + c, each text joined to the ones before by its sign; a term
-// that is 0 is left out.
-template <typename Term> std::string joinedTerms(const std::array<Typed, 3>& typed, Term term) {
-    std::string text;
+// The three terms of a x² + b x + c, each joined to the ones before by its sign; a term that is
+// 0 is left out.
+template <typename Term> Math joinedTerms(const std::array<Typed, 3>& typed, Term term) {
+    Math written;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         if (typed[i].zero)
             continue;
-        const auto [negative, magnitude] = term(i);
-        text = text.empty() ? notation::minusSign(negative) + magnitude
-                            : Writer::joined(text, negative, magnitude);
+        auto [negative, magnitude] = term(i);
+        written = written.empty()
+                      ? Math(notation::minusSign(negative)) + std::move(magnitude)
+                      : Writer::joined(std::move(written), negative, std::move(magnitude));
     }
-    return text;
+    return written;
 }
 
-// A coefficient before x or a product: nothing for 1, "(1/2)" for a bar or a power of ten.
-std::string coefficientOf(const Typed& term) {
+// A coefficient before x or a product: nothing for 1; a bar or a power of ten in brackets on a
+// line, "(1/2)x", "(10⁻¹⁰)x".
+Math coefficientOf(const Typed& term) {
     if (abs(term.value) == 1)
         return {};
-    return term.fraction || term.exponent ? inBrackets(term.digits) : term.digits;
+    return term.fraction || term.exponent ? Math::factor(term.digits) : term.digits;
+}
+
+Math sum(const Math& a, std::string_view sign, const Math& b) {
+    return a + (" " + std::string(sign) + " ") + b;
 }
 
 } // namespace
 
-std::string Quadratic::typed(std::string_view sign) const {
-    return inBrackets(negatedB + " " + std::string(sign) + " " + std::string(notation::kRoot) +
-                      discriminant) +
-           "/" + inBrackets(twoA);
+Math squared(Math base) {
+    return Math::power(std::move(base), "2");
 }
 
-std::string Quadratic::valued(std::string_view sign) const {
-    return inBrackets(negatedBValue + " " + std::string(sign) + " " + std::string(notation::kRoot) +
-                      discriminant) +
-           "/" + twoAValue;
+Math Quadratic::typed(std::string_view sign) const {
+    return Math::fraction(sum(negatedB, sign, Math::root(discriminant)), twoA);
 }
 
-std::string Quadratic::worked(std::string_view sign) const {
-    return inBrackets(negatedBValue + " " + std::string(sign) + " " + root) + "/" + twoAValue;
+Math Quadratic::valued(std::string_view sign) const {
+    return Math::fraction(sum(negatedBValue, sign, Math::root(discriminant)), twoAValue);
+}
+
+Math Quadratic::worked(std::string_view sign) const {
+    return Math::fraction(sum(negatedBValue, sign, root), twoAValue);
 }
 
 Quadratic fill(const Writer& writer, const std::array<Typed, 3>& typed,
                const IntegerEquation& equation, const notation::RootParts& parts) {
-    const auto& [a, b, c] = typed;
+    const Typed &a = typed[0], &b = typed[1];
     Quadratic filled;
     filled.negatedB = b.negated();
     const mpq_class discriminant = equation.discriminantValue();
-    filled.discriminant = notation::bracketed(writer.rational(discriminant));
-    filled.twoA = "2·" + a.factor();
+    filled.discriminant = writer.rational(discriminant);
+    filled.twoA = Math("2\u00B7") + a.factor();
     filled.negatedBValue = writer.rational(-b.value);
-    filled.twoAValue = notation::bracketed(writer.rational(2 * a.value));
+    filled.twoAValue = writer.rational(2 * a.value);
     // √|Δ| = root·√r·10^(k/2)/L, k even, for the integer equation's √|D'| = root·√r.
     mpq_class magnitude(parts.root, equation.denominator);
     magnitude.canonicalize();
@@ -72,17 +77,17 @@ Quadratic fill(const Writer& writer, const std::array<Typed, 3>& typed,
     else if (discriminant.get_den() == 1) // a whole Δ: its square factors come out
         filled.root = writer.rootTerm(magnitude, parts.radicand);
     else
-        filled.root = std::string(notation::kRoot) + filled.discriminant;
+        filled.root = Math::root(filled.discriminant);
     return filled;
 }
 
-std::string discriminantWorking(const Writer& writer, const std::array<Typed, 3>& typed,
-                                const std::string& discriminant) {
-    const auto& [a, b, c] = typed;
+Math discriminantWorking(const Writer& writer, const std::array<Typed, 3>& typed,
+                         const Math& discriminant) {
+    const Typed &a = typed[0], &b = typed[1], &c = typed[2];
     const mpq_class square = b.value * b.value;
     const mpq_class product = 4 * a.value * c.value;
-    std::string line = "Δ = b² " + kMinus + " 4ac = " + b.base() + "² " + kMinus + " 4·" +
-                       a.factor() + "·" + c.factor() + " = ";
+    Math line = Math("\u0394 = ") + squared("b") + (" " + kMinus + " 4ac = ") + squared(b.base()) +
+                (" " + kMinus + " 4\u00B7") + a.factor() + "\u00B7" + c.factor() + " = ";
     if (square != 0 && product != 0)
         line +=
             Writer::joined(writer.rational(square), product >= 0, writer.rational(abs(product))) +
@@ -90,28 +95,33 @@ std::string discriminantWorking(const Writer& writer, const std::array<Typed, 3>
     return line + discriminant;
 }
 
-std::string substituted(const std::array<Typed, 3>& typed, const std::string& x) {
+Math substituted(const std::array<Typed, 3>& typed, const Math& x) {
     // Squared, x is bracketed unless it is a plain number; times 1 after a sign, only where it
-    // has one itself: "(5/2)² − 5/2", "(−1)² − (−1)".
-    const std::string base = notation::bracketed(x);
-    const std::string alone =
-        x.starts_with(runtime::kTypographicMinus) ? notation::inBrackets(x) : x;
+    // has one itself: (5/2)² − 5/2, (−1)² − (−1); after a product, a fraction only on a line.
+    const Math base = notation::bracketed(x);
+    const std::string text = x.plain();
+    const Math alone = text.starts_with(kMinus) ? Math::brackets(x) : x;
+    const Math factor =
+        text.starts_with(kMinus) || needsBrackets(text)
+            ? (text.starts_with(kMinus) || text.find('/') == std::string::npos ? Math::brackets(x)
+                                                                               : Math::factor(x))
+            : x;
     return joinedTerms(typed, [&](std::size_t i) {
         const Typed& term = typed[i];
-        const std::string coefficient = coefficientOf(term);
-        const std::string times = coefficient.empty() ? std::string() : coefficient + "·";
+        const Math coefficient = coefficientOf(term);
+        const Math times = coefficient.empty() ? Math() : coefficient + "\u00B7";
         switch (i) {
         case 0:
-            return std::pair(term.negative, times + base + "²");
+            return std::pair(term.negative, times + squared(base));
         case 1:
-            return std::pair(term.negative, times + (coefficient.empty() ? alone : base));
+            return std::pair(term.negative, times + (coefficient.empty() ? alone : factor));
         default:
             return std::pair(term.negative, term.digits);
         }
     });
 }
 
-std::string terms(const Writer& writer, const std::array<Typed, 3>& typed, const mpq_class& x) {
+Math terms(const Writer& writer, const std::array<Typed, 3>& typed, const mpq_class& x) {
     return joinedTerms(typed, [&](std::size_t i) {
         const mpq_class value = i == 0   ? typed[0].value * x * x
                                 : i == 1 ? typed[1].value * x
@@ -122,17 +132,16 @@ std::string terms(const Writer& writer, const std::array<Typed, 3>& typed, const
     });
 }
 
-std::string monomial(const Typed& coefficient, std::string_view power) {
-    return notation::minusSign(coefficient.negative) + coefficientOf(coefficient) +
-           std::string(power);
+Math monomial(const Typed& coefficient, const Math& power) {
+    return Math(notation::minusSign(coefficient.negative)) + coefficientOf(coefficient) + power;
 }
 
-std::string polynomial(const std::array<Typed, 3>& typed) {
-    static const char* const powers[] = {"x²", "x", ""};
+Math polynomial(const std::array<Typed, 3>& typed) {
     return joinedTerms(typed, [&](std::size_t i) {
         const Typed& term = typed[i];
-        const std::string magnitude = i < 2 ? coefficientOf(term) : term.digits;
-        return std::pair(term.negative, magnitude + powers[i]);
+        if (i == 2)
+            return std::pair(term.negative, term.digits);
+        return std::pair(term.negative, coefficientOf(term) + (i == 0 ? squared("x") : Math("x")));
     });
 }
 

@@ -60,7 +60,27 @@ std::string minusSign(bool minus) {
     return minus ? std::string(runtime::kTypographicMinus) : std::string();
 }
 
-std::string integerText(const mpz_class& value) {
+Math number(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    const std::string mantissa = runtime::typeset(text.substr(0, e));
+    if (e == std::string_view::npos)
+        return Math(mantissa);
+    std::string_view exponent = text.substr(e + 1);
+    std::string power;
+    if (runtime::takeSign(exponent))
+        power = runtime::kTypographicMinus;
+    while (exponent.size() > 1 && exponent.front() == '0')
+        exponent.remove_prefix(1);
+    power.append(exponent);
+    const Math ten = Math::power("10", power);
+    if (mantissa == "1")
+        return ten;
+    if (mantissa == std::string(runtime::kTypographicMinus) + "1")
+        return Math(std::string(runtime::kTypographicMinus)) + ten;
+    return Math(mantissa) + "\u00B7" + ten;
+}
+
+Math integer(const mpz_class& value) {
     if (mpz_sizeinbase(value.get_mpz_t(), 10) > kLongestExactForm + 1)
         throw TooLong{};
     std::string digits = mpz_class(abs(value)).get_str();
@@ -71,17 +91,11 @@ std::string integerText(const mpz_class& value) {
     if (digits.size() > 15 && significant <= 15) {
         const std::string exponent = std::to_string(digits.size() - significant);
         digits.resize(significant);
-        const std::string product = runtime::typeset(digits + "e" + exponent);
-        if (characters(product) < characters(whole))
-            return minusSign(value < 0) + product;
+        const Math product = number(minusSign(value < 0) + digits + "e" + exponent);
+        if (characters(product.plain()) < characters(whole) + (value < 0 ? 1 : 0))
+            return product;
     }
-    return minusSign(value < 0) + whole;
-}
-
-// "/q": in brackets where q is written as a product with a power of ten, "/(8·10¹⁶)".
-std::string over(const mpz_class& denominator) {
-    const std::string text = integerText(denominator);
-    return "/" + (text.find("\u00B7") == std::string::npos ? text : inBrackets(text));
+    return Math(minusSign(value < 0) + whole);
 }
 
 Writer::Writer(bool fractions, std::string_view decimalSeparator)
@@ -96,61 +110,57 @@ bool writesFractions(const std::array<Coefficient, 3>& coefficients) {
     return integers || fraction;
 }
 
-std::string Writer::rational(const mpq_class& value) const {
+Math Writer::rational(const mpq_class& value) const {
     if (value == 0)
         return "0";
-    return minusSign(value < 0) + magnitude(abs(value));
+    return Math(minusSign(value < 0)) + magnitude(abs(value));
 }
 
-// √r, the radicand in brackets where it is written with a power of ten: √(5·10¹⁹).
-std::string rootOf(const mpz_class& radicand) {
-    const std::string text = integerText(radicand);
-    return std::string(kRoot) +
-           (text.find("\u00B7") == std::string::npos ? text : inBrackets(text));
-}
-
-std::string Writer::rootTerm(const mpq_class& coefficient, const mpz_class& radicand) const {
-    const std::string root = rootOf(radicand);
-    const std::string numerator =
-        coefficient.get_num() == 1 ? std::string() : integerText(coefficient.get_num());
+Math Writer::rootTerm(const mpq_class& coefficient, const mpz_class& radicand) const {
+    Math term = coefficient.get_num() == 1 ? Math() : integer(coefficient.get_num());
+    term += Math::root(integer(radicand));
     if (coefficient.get_den() == 1)
-        return numerator + root;
-    return numerator + root + over(coefficient.get_den());
+        return term;
+    return Math::fraction(std::move(term), integer(coefficient.get_den()));
 }
 
-std::string Writer::surd(const mpq_class& a, const mpq_class& c, const mpz_class& radicand,
-                         bool both) const {
+Math Writer::surd(const mpq_class& a, const mpq_class& c, const mpz_class& radicand,
+                  bool both) const {
     // Over one common denominator: (p + q√r)/s.
     const mpz_class denominator = lcm(a.get_den(), c.get_den());
     const mpz_class p = denominator / a.get_den() * a.get_num();
     const mpz_class q = denominator / c.get_den() * abs(c.get_num());
-    const std::string term = (q == 1 ? std::string() : integerText(q)) + rootOf(radicand);
-    const std::string under = denominator == 1 ? std::string() : over(denominator);
+    Math term = q == 1 ? Math() : integer(q);
+    term += Math::root(integer(radicand));
+    const auto over = [&](Math numerator) {
+        return denominator == 1 ? numerator
+                                : Math::fraction(std::move(numerator), integer(denominator));
+    };
     if (p == 0)
-        return (both ? std::string(kPlusMinus) : minusSign(c < 0)) + term + under;
-    const std::string whole = both ? integerText(p) + " " + std::string(kPlusMinus) + " " + term
-                                   : joined(integerText(p), c < 0, term);
-    return denominator == 1 ? whole : inBrackets(whole) + under;
+        return Math(both ? std::string(kPlusMinus) : minusSign(c < 0)) + over(std::move(term));
+    return over(both ? integer(p) + (" " + std::string(kPlusMinus) + " ") + std::move(term)
+                     : joined(integer(p), c < 0, std::move(term)));
 }
 
-std::string Writer::imaginary(const mpq_class& coefficient, const mpz_class& radicand) const {
+Math Writer::imaginary(const mpq_class& coefficient, const mpz_class& radicand) const {
     if (radicand == 1 && coefficient == 1)
         return "i";
-    const std::string term =
-        radicand == 1 ? magnitude(coefficient) : rootTerm(coefficient, radicand);
-    if (term.find('/') != std::string::npos)
-        return inBrackets(term) + " i";
+    Math term = radicand == 1 ? magnitude(coefficient) : rootTerm(coefficient, radicand);
+    if (term.kind() == Math::Kind::Fraction)
+        term = Math::factor(std::move(term));
     return term + " i";
 }
 
-std::string Writer::joined(const std::string& a, bool minus, const std::string& b) {
-    return a + " " + (minus ? std::string(runtime::kTypographicMinus) : std::string("+")) + " " + b;
+Math Writer::joined(Math a, bool minus, Math b) {
+    return std::move(a) +
+           (minus ? " " + std::string(runtime::kTypographicMinus) + " " : std::string(" + ")) +
+           std::move(b);
 }
 
 // value > 0 as a decimal of at most 15 significant digits, written the way the boxes write
 // numbers, but typeset; nothing where it is not one (a denominator with other primes than 2 and
 // 5, or more digits), or where integers are written as integers.
-std::optional<std::string> Writer::decimal(const mpq_class& value) const {
+std::optional<Math> Writer::decimal(const mpq_class& value) const {
     if (!m_decimals)
         return std::nullopt;
     const std::optional<DecimalScale> scale = decimalScale(value);
@@ -169,16 +179,16 @@ std::optional<std::string> Writer::decimal(const mpq_class& value) const {
     if (digits.size() > 15)
         return std::nullopt;
     const long exponent = static_cast<long>(digits.size()) - 1 + zeros - scale->places;
-    return runtime::typeset(runtime::formatDecimal(false, digits, exponent, m_separator));
+    return number(runtime::formatDecimal(false, digits, exponent, m_separator));
 }
 
 // A rational number > 0: a decimal, an integer or a fraction.
-std::string Writer::magnitude(const mpq_class& value) const {
-    if (const std::optional<std::string> text = decimal(value))
-        return *text;
+Math Writer::magnitude(const mpq_class& value) const {
+    if (std::optional<Math> written = decimal(value))
+        return std::move(*written);
     if (value.get_den() == 1)
-        return integerText(value.get_num());
-    return integerText(value.get_num()) + over(value.get_den());
+        return integer(value.get_num());
+    return Math::fraction(integer(value.get_num()), integer(value.get_den()));
 }
 
 std::array<std::string, 2> conjugates(std::string_view re, std::string_view im, bool imNegative,
@@ -190,6 +200,15 @@ std::array<std::string, 2> conjugates(std::string_view re, std::string_view im, 
         else
             text += minus ? signs.minus : signs.plus;
         return text.append(im);
+    };
+    return {root(imNegative), root(!imNegative)};
+}
+
+std::array<Math, 2> conjugates(const Math& re, const Math& im, bool imNegative) {
+    const auto root = [&](bool minus) {
+        if (re.empty())
+            return Math(minusSign(minus)) + im;
+        return Writer::joined(re, minus, im);
     };
     return {root(imNegative), root(!imNegative)};
 }
@@ -237,60 +256,49 @@ Typed::Typed(const Coefficient& coefficient, std::string_view separator)
     negative = runtime::takeSign(text) && !zero;
     // A number read has one separator at most, or one each side of a fraction's bar, "." or ","
     // unless it is the window's own; the bar has no blanks around it.
-    const auto written = [&](std::string_view number) {
-        number = runtime::withoutBlanks(number);
-        exponent = exponent || number.find_first_of("eE") != std::string_view::npos;
+    const auto written = [&](std::string_view part) {
+        part = runtime::withoutBlanks(part);
+        exponent = exponent || part.find_first_of("eE") != std::string_view::npos;
         std::string shownDigits;
-        for (const char c : number) {
+        for (const char c : part) {
             if (c == '.' || c == ',')
                 shownDigits.append(separator);
             else
                 shownDigits += c;
         }
-        return runtime::typeset(shownDigits);
+        return number(shownDigits);
     };
     const std::size_t bar = text.find('/');
-    if (bar == std::string_view::npos) {
-        digits = written(text);
-        return;
-    }
-    // A denominator with a power of ten is a product: 1/(2·10³).
-    const std::string denominator = written(text.substr(bar + 1));
-    digits =
-        written(text.substr(0, bar)) + "/" +
-        (denominator.find("\u00B7") == std::string::npos ? denominator : inBrackets(denominator));
+    digits = bar == std::string_view::npos
+                 ? written(text)
+                 : Math::fraction(written(text.substr(0, bar)), written(text.substr(bar + 1)));
 }
 
-std::string Typed::shown() const {
-    return minusSign(negative) + digits;
+Math Typed::shown() const {
+    return Math(minusSign(negative)) + digits;
 }
 
-std::string Typed::factor() const {
-    return negative || fraction ? inBrackets(shown()) : shown();
+Math Typed::factor() const {
+    if (negative)
+        return Math::brackets(shown());
+    return fraction ? Math::factor(shown()) : shown();
 }
 
-std::string Typed::base() const {
-    return negative || fraction || exponent ? inBrackets(shown()) : shown();
+Math Typed::base() const {
+    return negative || fraction || exponent ? Math::brackets(shown()) : shown();
 }
 
-std::string Typed::negated() const {
-    return zero || negative ? digits : minusSign(true) + digits;
+Math Typed::negated() const {
+    return zero || negative ? digits : Math(minusSign(true)) + digits;
 }
 
-bool isPlain(std::string_view text) {
-    return text.find('/') == std::string_view::npos && text.find(kRoot) == std::string_view::npos;
+bool isPlain(const Math& form) {
+    const std::string text = form.plain();
+    return text.find('/') == std::string::npos && text.find(kRoot) == std::string::npos;
 }
 
-std::string bracketed(const std::string& text) {
-    // A power of ten is a product, and its exponent would take a square for its own.
-    static constexpr std::string_view kNotPlain[] = {"\u00B7", "\u2070", "\u00B9", "\u00B2",
-                                                     "\u00B3", "\u2074", "\u2075", "\u2076",
-                                                     "\u2077", "\u2078", "\u2079", "\u207B"};
-    bool plain = text.find_first_of(" /()") == std::string::npos &&
-                 !text.starts_with(runtime::kTypographicMinus) && !text.starts_with(kPlusMinus);
-    for (const std::string_view sign : kNotPlain)
-        plain = plain && text.find(sign) == std::string::npos;
-    return plain ? text : inBrackets(text);
+Math bracketed(Math value) {
+    return needsBrackets(value.plain()) ? Math::brackets(std::move(value)) : value;
 }
 
 std::optional<RootParts> rootParts(const IntegerEquation& equation) {
@@ -307,12 +315,6 @@ std::optional<RootParts> rootParts(const IntegerEquation& equation) {
     parts.re = scaled(-equation.b / twoA, equation.scale);
     parts.coefficient = scaled(parts.root / twoA, equation.scale);
     return parts;
-}
-
-std::string inBrackets(std::string_view text) {
-    std::string bracketed;
-    bracketed.reserve(text.size() + 2);
-    return bracketed.append("(").append(text).append(")");
 }
 
 std::size_t characters(std::string_view text) {

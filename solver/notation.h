@@ -6,6 +6,7 @@
 
 #include "solver/coefficient.h"
 #include "solver/integer_equation.h"
+#include "solver/math_tree.h"
 
 #include <gmpxx.h>
 
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace solver::notation {
 
@@ -22,47 +24,49 @@ inline constexpr std::string_view kPlusMinus = "\xC2\xB1"; // U+00B1
 // Thrown where a number is too long for anything written with it to fit in kLongestExactForm.
 struct TooLong {};
 
-// "/q", in brackets where q is written with a power of ten: "/(8·10¹⁶)".
-std::string over(const mpz_class& denominator);
-
 // The typographic minus, or nothing.
 std::string minusSign(bool minus);
 
-// An integer's digits, with "-" for a negative one; throws TooLong for more than a form holds.
-std::string integerText(const mpz_class& value);
+// An integer, with "−" for a negative one: its digits grouped in threes from five up, or past
+// 15 digits a shorter one times a power of ten where that is shorter (25·10¹⁹, 10¹⁶); throws
+// TooLong for more than a form holds.
+Math integer(const mpz_class& value);
+
+// A number text as formatDecimal() writes it or readNumber() reads it (without a bar), set as a
+// book sets it: "−12 345,5", "9·10⁻⁶", "10²⁰" (see runtime::typeset()).
+Math number(std::string_view text);
 
 class Writer {
 public:
     // fractions: rationals are written as integers or fractions (see writesFractions());
     // otherwise a rational that is a decimal of at most 15 significant digits is written as one,
-    // with decimalSeparator. Numbers are typeset: whole parts of five digits or more grouped,
-    // powers of ten as such (runtime::typeset()).
+    // with decimalSeparator.
     Writer(bool fractions, std::string_view decimalSeparator);
 
-    // A rational number with its sign (the typographic minus).
-    std::string rational(const mpq_class& value) const;
+    // A rational number with its sign (the typographic minus): "3", "−13/12", "0,5".
+    Math rational(const mpq_class& value) const;
     // c√r for c > 0 and r > 1, its coefficient whole or a fraction, never a decimal: "√5",
     // "3√5", "√3/2", "2√3/5".
-    std::string rootTerm(const mpq_class& coefficient, const mpz_class& radicand) const;
+    Math rootTerm(const mpq_class& coefficient, const mpz_class& radicand) const;
     // a + c√r for rationals a and c != 0, and r > 1, over whole numbers as a book writes it,
     // however the coefficients were typed: "(3 + √5)/2", "−1 + √3", "(6 − √21)/5"; with both,
     // a ± |c|√r: "(3 ± √5)/2".
-    std::string surd(const mpq_class& a, const mpq_class& c, const mpz_class& radicand,
-                     bool both = false) const;
-    // c√r i for c > 0 and r >= 1 (r = 1: c i), in brackets where it has a fraction bar: "i",
-    // "2 i", "(1/2) i", "0,5 i", "2√6 i", "(√3/2) i".
-    std::string imaginary(const mpq_class& coefficient, const mpz_class& radicand) const;
+    Math surd(const mpq_class& a, const mpq_class& c, const mpz_class& radicand,
+              bool both = false) const;
+    // c√r i for c > 0 and r >= 1 (r = 1: c i), on a line in brackets where it has a fraction
+    // bar: "i", "2 i", "(1/2) i", "0,5 i", "2√6 i", "(√3/2) i".
+    Math imaginary(const mpq_class& coefficient, const mpz_class& radicand) const;
 
     // Whether rationals may be written as decimals: some coefficient was typed as one.
     bool writesDecimals() const { return m_decimals; }
     const std::string& separator() const { return m_separator; }
 
-    // "a + b", "a − b" or "a ± b".
-    static std::string joined(const std::string& a, bool minus, const std::string& b);
+    // "a + b" or "a − b".
+    static Math joined(Math a, bool minus, Math b);
 
 private:
-    std::optional<std::string> decimal(const mpq_class& value) const;
-    std::string magnitude(const mpq_class& value) const;
+    std::optional<Math> decimal(const mpq_class& value) const;
+    Math magnitude(const mpq_class& value) const;
 
     bool m_decimals;
     std::string m_separator;
@@ -81,6 +85,7 @@ inline constexpr Signs kFormSigns{" + ", " \xE2\x88\x92 "};
 // an empty re is left out, the sign standing alone ("−(1/2) i").
 std::array<std::string, 2> conjugates(std::string_view re, std::string_view im, bool imNegative,
                                       Signs signs);
+std::array<Math, 2> conjugates(const Math& re, const Math& im, bool imNegative);
 
 // Takes the square factors of the primes below 10^6 out of radicand > 0, multiplying factor by
 // their roots, then a cofactor that is a square; false when what remains is too long to write.
@@ -100,29 +105,29 @@ mpq_class valueOf(const Coefficient& coefficient);
 struct Typed {
     Typed(const Coefficient& coefficient, std::string_view separator);
 
-    std::string shown() const;
-    // In a product: negative numbers and fractions in brackets. Raised to a power: exponents
-    // typed too.
-    std::string factor() const;
-    std::string base() const;
+    Math shown() const;
+    // In a product: a negative number in brackets, a fraction too where on one line. Raised to
+    // a power: negative numbers, fractions and exponents typed in brackets.
+    Math factor() const;
+    Math base() const;
     // −(the coefficient), as it is put into −b.
-    std::string negated() const;
+    Math negated() const;
 
     bool zero;
     bool fraction; // typed as p/q
     bool exponent; // typed with an exponent, written as a power of ten
     bool negative = false;
-    std::string digits; // typeset: "1/2", "12 345,5", "3·10⁻⁶"
+    Math digits; // set as a book sets it: 1/2, 12 345,5, 3·10⁻⁶
     mpq_class value;
 };
 
-// A value written inside a larger expression: in brackets unless it is a plain number (no
+// A value raised to a power, or put after a sign: in brackets unless it is a plain number (no
 // sign, bar, blank, product or power).
-std::string bracketed(const std::string& text);
+Math bracketed(Math value);
 
 // Whether a form is a number as the boxes could write it, with neither a fraction's bar nor a
 // root: "3", "−0,5", "−1 + 2 i", "9·10⁻⁶".
-bool isPlain(std::string_view text);
+bool isPlain(const Math& form);
 
 // x = (−b ± √D)/2a = re ± c√r, with √|D| = c√r: the parts every root is written from.
 struct RootParts {
@@ -137,26 +142,28 @@ struct RootParts {
 // write.
 std::optional<RootParts> rootParts(const IntegerEquation& equation);
 
-// "(text)". (Written out, not as "(" + text + ")": GCC 12 warns, wrongly, that the string
-// operator that puts a literal before a temporary may overlap itself.)
-std::string inBrackets(std::string_view text);
-
 // UTF-8 text's length in characters.
 std::size_t characters(std::string_view text);
 
-// The text that write() gives, or nothing where it throws TooLong or is longer than longest
-// characters.
+// What write() gives (a text or a form), or nothing where it throws TooLong or its line is
+// longer than longest characters.
 template <typename Write>
-std::optional<std::string> fitting(Write write, std::size_t longest = kLongestExactForm) {
-    std::string text;
+auto fitting(Write write, std::size_t longest = kLongestExactForm)
+    -> std::optional<decltype(write())> {
+    decltype(write()) written;
     try {
-        text = write();
+        written = write();
     } catch (const TooLong&) {
         return std::nullopt;
     }
-    if (characters(text) > longest)
+    std::size_t length = 0;
+    if constexpr (std::is_same_v<decltype(written), Math>)
+        length = characters(written.plain());
+    else
+        length = characters(written);
+    if (length > longest)
         return std::nullopt;
-    return text;
+    return written;
 }
 
 } // namespace solver::notation

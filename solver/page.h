@@ -4,6 +4,7 @@
 
 #include "solver/coefficient.h"
 #include "solver/exact_form.h"
+#include "solver/math_tree.h"
 #include "solver/notation.h"
 
 #include <array>
@@ -16,9 +17,9 @@ namespace solver {
 class Quadratic;
 
 // See Resolution::lines(); parts are the roots' parts (nothing where the radicand is too long).
-std::vector<std::string> pageLines(const Quadratic& equation,
-                                   const std::array<Coefficient, 3>& coefficients,
-                                   const std::string& separator, const ExactForms& forms,
-                                   const std::optional<notation::RootParts>& parts, int places);
+std::vector<Math> pageLines(const Quadratic& equation,
+                            const std::array<Coefficient, 3>& coefficients,
+                            const std::string& separator, const ExactForms& forms,
+                            const std::optional<notation::RootParts>& parts, int places);
 
 } // namespace solver

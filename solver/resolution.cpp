@@ -62,10 +62,24 @@ Resolution::Resolution(std::shared_ptr<const Quadratic> equation,
 
 Resolution::~Resolution() = default;
 
-std::vector<std::string> Resolution::lines(int places) const {
+std::vector<Math> Resolution::typeset(int places) const {
     const Worked& worked = *m_worked;
     return pageLines(*worked.equation, worked.coefficients, worked.separator, worked.forms,
                      worked.rootParts(), places);
+}
+
+std::vector<std::string> Resolution::lines(int places) const {
+    std::vector<std::string> lines;
+    for (const Math& line : typeset(places))
+        lines.push_back(line.plain());
+    return lines;
+}
+
+std::vector<std::string> Resolution::latex(int places) const {
+    std::vector<std::string> lines;
+    for (const Math& line : typeset(places))
+        lines.push_back(line.latex());
+    return lines;
 }
 
 Graph Resolution::graph(int places) const {
@@ -78,7 +92,7 @@ Graph Resolution::graph(int places) const {
     const Roots roots = worked.equation->roots();
 
     Graph graph;
-    graph.function = "y = " + formula::polynomial(student.typed);
+    graph.function = "y = " + formula::polynomial(student.typed).plain();
     graph.curve.real = !roots.complex;
     graph.curve.sign = sgn(a);
     graph.curve.logMagnitude = logMagnitude(a);
@@ -89,7 +103,7 @@ Graph Resolution::graph(int places) const {
     const auto shortly = [&](const Surd& x) { return approximately(x, places, separator); };
     const auto pointLabel = [&](const std::string& name, const mpq_class& x, const mpq_class& y) {
         const Approximation across = shortly(surdOf(x)), up = shortly(surdOf(y));
-        const std::string point = student.point(across.text, up.text);
+        const std::string point = student.point(across.math, up.math).plain();
         const bool exact = across.exact && up.exact;
         if (name.empty()) // a point alone: "(0; 1)", "≈ (0; 0,33)"
             return exact ? point : "≈ " + point;

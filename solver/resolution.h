@@ -5,6 +5,7 @@
 #pragma once
 
 #include "solver/exact_form.h"
+#include "solver/math_tree.h"
 #include "solver/plot_view.h"
 #include "solver/rounded.h"
 
@@ -53,6 +54,10 @@ public:
     // power of ten. Coordinates are separated by "; " where the decimal separator is not ".",
     // by ", " where it is.
     std::vector<std::string> lines(int places) const;
+    // The same lines as mathematics to set (stacked fractions, radicals), and as LaTeX for a
+    // document's body (amsmath and amssymb).
+    std::vector<Math> typeset(int places) const;
+    std::vector<std::string> latex(int places) const;
 
     // The graph, its points labelled with their values at places decimals (those exact with
     // fewer written with their own).

@@ -19,7 +19,9 @@ Approximation approximately(const Surd& x, int places, std::string_view separato
         const mpq_class written =
             scaled(mpq_class(mpz_class(value.digits) * (value.negative ? -1 : 1)),
                    value.exponent + 1 - static_cast<long>(value.digits.size()));
-        return {runtime::typeset(value.text(separator)), equals(x, written), value.negative};
+        const std::string boxText = value.text(separator);
+        return {runtime::typeset(boxText), notation::number(boxText), equals(x, written),
+                value.negative};
     }
     std::string digits = fixed.units.get_str();
     if (digits.size() <= unitsPlaces)
@@ -32,7 +34,7 @@ Approximation approximately(const Surd& x, int places, std::string_view separato
         notation::minusSign(fixed.negative && fixed.units != 0) + runtime::grouped(whole);
     if (!fraction.empty())
         text.append(separator).append(fraction);
-    return {text, fixed.exact, fixed.negative};
+    return {text, Math(text), fixed.exact, fixed.negative};
 }
 
 // "F ≈ 2,62", "F = 0,125", or F alone where it is a plain number.

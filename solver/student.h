@@ -4,6 +4,7 @@
 // the resolution and its graph; inside solver/ only.
 #pragma once
 
+#include "runtime/number_text.h"
 #include "solver/coefficient.h"
 #include "solver/notation.h"
 #include "solver/rounding.h"
@@ -25,6 +26,7 @@ Surd surdOf(const mpq_class& value);
 // "3,81966011250105·10⁻²⁰". exact: it is the value itself.
 struct Approximation {
     std::string text;
+    Math math; // the same, set as mathematics: 10⁻²⁰ a power
     bool exact = false;
     bool negative = false; // the value's own sign, which a rounded 0 does not show
 };
@@ -42,45 +44,42 @@ public:
           a(typed[0].value), b(typed[1].value), c(typed[2].value), vertexX(-b / (2 * a)),
           vertexY((4 * a * c - b * b) / (4 * a)),
           m_writer(notation::writesFractions(coefficients), separator),
-          m_between(separator == "." ? ", " : "; ") {}
+          m_between(runtime::coordinateSeparator(separator)) {}
 
     const std::array<notation::Typed, 3> typed;
     const mpq_class &a, &b, &c;
     const mpq_class vertexX, vertexY; // −b/2a, −Δ/4a
     const notation::Writer& writer() const { return m_writer; }
 
-    std::string number(const mpq_class& value) const { return m_writer.rational(value); }
+    Math number(const mpq_class& value) const { return m_writer.rational(value); }
 
     // (x; y), or (x, y) where the decimal separator is a point.
-    std::string point(const std::string& x, const std::string& y) const {
-        return "(" + x + m_between + y + ")";
-    }
+    Math point(const Math& x, const Math& y) const { return Math::brackets(x + m_between + y); }
 
-    // A factor that stands before brackets or x: nothing for 1, "−" for −1, "2", "(1/2)".
-    std::string leading(const mpq_class& value) const {
+    // A factor that stands before brackets or x: nothing for 1, "−" for −1, "2", and on a line
+    // "(1/2)", "(10⁻⁵⁰)".
+    Math leading(const mpq_class& value) const {
         if (abs(value) == 1)
             return notation::minusSign(value < 0);
-        const std::string magnitude = number(abs(value));
-        const bool plain =
-            magnitude.find('/') == std::string::npos && notation::bracketed(magnitude) == magnitude;
-        return notation::minusSign(value < 0) +
-               (plain ? magnitude : notation::inBrackets(magnitude));
+        const Math magnitude = number(abs(value));
+        return Math(notation::minusSign(value < 0)) +
+               (needsBrackets(magnitude.plain()) ? Math::factor(magnitude) : magnitude);
     }
 
     // x − h: "x", "x − 3/2", "x + 1".
-    std::string shifted(const mpq_class& h) const {
+    Math shifted(const mpq_class& h) const {
         if (h == 0)
             return "x";
         return notation::Writer::joined("x", h > 0, number(abs(h)));
     }
 
     // q x − p for the root p/q in lowest terms: "3x − 2", "x + 1", "x".
-    std::string wholeFactor(const mpq_class& root) const {
+    Math wholeFactor(const mpq_class& root) const {
         const mpz_class& q = root.get_den();
         if (q == 1)
             return shifted(root);
-        return notation::Writer::joined(notation::integerText(q) + "x", root > 0,
-                                        notation::integerText(abs(root.get_num())));
+        return notation::Writer::joined(notation::integer(q) + "x", root > 0,
+                                        notation::integer(abs(root.get_num())));
     }
 
 private:

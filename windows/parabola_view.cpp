@@ -355,7 +355,7 @@ void ParabolaView::mouseMoveEvent(QMouseEvent* event) {
     Q_EMIT pointerMoved(
         QStringLiteral("x = %1%2y = %3")
             .arg(coordinate(at.x(), m_view.x),
-                 m_separator == QLatin1String(".") ? QStringLiteral(", ") : QStringLiteral("; "),
+                 QString::fromUtf8(runtime::coordinateSeparator(m_separator.toStdString())),
                  coordinate(at.y(), m_view.y)));
 }
 
