@@ -47,18 +47,21 @@ inline constexpr std::string_view kResolutionHint =
 
 // The window of the whole resolution: its lines, and what it says before anything is solved.
 inline constexpr std::string_view kResolutionTitle = QT_TRANSLATE_NOOP("Brimel", "Resolución");
+// The title of the page saved, %1 the equation.
+inline constexpr std::string_view kPdfTitle = QT_TRANSLATE_NOOP("Brimel", "Resolución de %1");
 inline constexpr std::string_view kNothingSolved =
     QT_TRANSLATE_NOOP("Brimel", "Escribe a, b y c y pulsa Calcular.");
-inline constexpr std::string_view kEquationLine =
-    QT_TRANSLATE_NOOP("Brimel", "Ecuación: %1 = 0 (a = %2, b = %3, c = %4)");
+// The equation, %1, and its coefficients as typed, %2.
+inline constexpr std::string_view kEquationLine = QT_TRANSLATE_NOOP("Brimel", "Ecuación: %1 (%2)");
 inline constexpr std::string_view kDiscriminantLine =
     QT_TRANSLATE_NOOP("Brimel", "Discriminante: %1");
+// What the sign of the discriminant, %1 ("Δ > 0"), says.
 inline constexpr std::string_view kTwoRealRoots =
-    QT_TRANSLATE_NOOP("Brimel", "Δ > 0: dos soluciones reales distintas.");
+    QT_TRANSLATE_NOOP("Brimel", "%1: dos soluciones reales distintas.");
 inline constexpr std::string_view kDoubleRoot =
-    QT_TRANSLATE_NOOP("Brimel", "Δ = 0: una solución doble.");
+    QT_TRANSLATE_NOOP("Brimel", "%1: una solución doble.");
 inline constexpr std::string_view kNoRealRoots =
-    QT_TRANSLATE_NOOP("Brimel", "Δ < 0: no tiene solución real; la parábola no corta el eje X.");
+    QT_TRANSLATE_NOOP("Brimel", "%1: no tiene solución real; la parábola no corta el eje X.");
 // The complex roots, for those who study them: %1 their working.
 inline constexpr std::string_view kComplexLine =
     QT_TRANSLATE_NOOP("Brimel", "En los números complejos: %1");
@@ -78,11 +81,11 @@ inline constexpr std::string_view kWithoutC = QT_TRANSLATE_NOOP(
     "Brimel", "Ecuación incompleta (c = 0): sacamos factor común: %1 = 0 → x = 0 o %2 = 0 → %3");
 inline constexpr std::string_view kVertexLine = QT_TRANSLATE_NOOP("Brimel", "Vértice: %1");
 inline constexpr std::string_view kAxisLine = QT_TRANSLATE_NOOP("Brimel", "Eje de simetría: %1");
-// The vertex, %1, as a minimum or a maximum.
+// The sign of a, %1 ("a > 0"), and the vertex, %2, as a minimum or a maximum.
 inline constexpr std::string_view kOpensUpwards =
-    QT_TRANSLATE_NOOP("Brimel", "a > 0: la parábola abre hacia arriba; mínimo en V = %1");
+    QT_TRANSLATE_NOOP("Brimel", "%1: la parábola abre hacia arriba; mínimo en V = %2");
 inline constexpr std::string_view kOpensDownwards =
-    QT_TRANSLATE_NOOP("Brimel", "a < 0: la parábola abre hacia abajo; máximo en V = %1");
+    QT_TRANSLATE_NOOP("Brimel", "%1: la parábola abre hacia abajo; máximo en V = %2");
 inline constexpr std::string_view kXInterceptsLine =
     QT_TRANSLATE_NOOP("Brimel", "Cortes con el eje X: %1 y %2");
 inline constexpr std::string_view kXInterceptLine =

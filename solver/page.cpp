@@ -63,10 +63,12 @@ Math withoutLeadingMinus(const Math& form) {
     return rest;
 }
 
-// The text of a sentence of runtime/texts.h before its first "%": what a line that is too long
-// keeps of it, "Vértice: ".
-std::string_view opening(std::string_view sentence) {
-    return sentence.substr(0, sentence.find('%'));
+// What a line of a sentence of runtime/texts.h that is too long keeps of it: the sentence up to
+// its first argument not known beforehand, "Vértice: ", "a > 0: la parábola abre hacia arriba;
+// mínimo en V = ".
+Math opening(std::string_view text, std::initializer_list<Math> known) {
+    const std::string marker = "%" + std::to_string(known.size() + 1);
+    return sentence(text.substr(0, text.find(marker)), known);
 }
 
 // The page of one equation at a number of decimals: each line as a sentence of runtime/texts.h,
@@ -101,18 +103,25 @@ public:
                                            required(m_forms.discriminant)
                                      : m_forms.discriminantWorking});
             }));
-            lines.push_back(Math::words(std::string(m_sign > 0    ? texts::kTwoRealRoots
-                                                    : m_sign == 0 ? texts::kDoubleRoot
-                                                                  : texts::kNoRealRoots)));
+            const char* relation = m_sign > 0 ? " > 0" : m_sign == 0 ? " = 0" : " < 0";
+            lines.push_back(sentence(m_sign > 0    ? texts::kTwoRealRoots
+                                     : m_sign == 0 ? texts::kDoubleRoot
+                                                   : texts::kNoRealRoots,
+                                     {Math(std::string("\u0394") + relation)}));
             lines.push_back(byTheFormula());
         }
         lines.push_back(vertex());
         lines.push_back(line(texts::kAxisLine, [&] {
             return sentence(texts::kAxisLine, {Math("x = ") + m_student.number(m_student.vertexX)});
         }));
-        const std::string_view extremum =
-            m_student.a > 0 ? texts::kOpensUpwards : texts::kOpensDownwards;
-        lines.push_back(line(extremum, [&] { return sentence(extremum, {vertexPoint()}); }));
+        const bool upwards = m_student.a > 0;
+        const std::string_view extremum = upwards ? texts::kOpensUpwards : texts::kOpensDownwards;
+        const Math sign = upwards ? "a > 0" : "a < 0";
+        lines.push_back(line(extremum,
+                             [&] {
+                                 return sentence(extremum, {sign, vertexPoint()});
+                             },
+                             {sign}));
         lines.push_back(xIntercepts());
         lines.push_back(line(texts::kYInterceptLine, [&] {
             return sentence(texts::kYInterceptLine,
@@ -142,9 +151,10 @@ private:
     const Math& form(bool first) const { return required(first ? m_forms.first : m_forms.second); }
 
     // A line of the sentence given, or what opens it and the note where it is too long.
-    Math line(std::string_view sentence, const std::function<Math()>& write) const {
+    Math line(std::string_view sentence, const std::function<Math()>& write,
+              std::initializer_list<Math> known = {}) const {
         return fitting(write, kLongestLine)
-            .value_or(Math::words(std::string(opening(sentence)) + tooLongNote()));
+            .value_or(opening(sentence, known) + Math::words(tooLongNote()));
     }
 
     Approximation rootValue(const std::array<Surd, 2>& surds, bool first) const {
@@ -188,8 +198,10 @@ private:
     Math equation() const {
         const Typed &a = m_student.typed[0], &b = m_student.typed[1], &c = m_student.typed[2];
         return line(texts::kEquationLine, [&] {
-            return sentence(texts::kEquationLine, {formula::polynomial(m_student.typed), a.shown(),
-                                                   b.shown(), c.shown()});
+            return sentence(texts::kEquationLine,
+                            {formula::polynomial(m_student.typed) + " = 0",
+                             Math("a = ") + a.shown() + Math::words(", ") + "b = " + b.shown() +
+                                 Math::words(", ") + "c = " + c.shown()});
         });
     }
 

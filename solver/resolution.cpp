@@ -68,6 +68,11 @@ std::vector<Math> Resolution::typeset(int places) const {
                      worked.rootParts(), places);
 }
 
+Math Resolution::equation() const {
+    const Student student(m_worked->coefficients, m_worked->separator);
+    return formula::polynomial(student.typed) + " = 0";
+}
+
 std::vector<std::string> Resolution::lines(int places) const {
     std::vector<std::string> lines;
     for (const Math& line : typeset(places))

@@ -58,6 +58,8 @@ public:
     // document's body (amsmath and amssymb).
     std::vector<Math> typeset(int places) const;
     std::vector<std::string> latex(int places) const;
+    // The equation, "x² − 5x + 6 = 0", with its coefficients as typed.
+    Math equation() const;
 
     // The graph, its points labelled with their values at places decimals (those exact with
     // fewer written with their own).

@@ -1652,6 +1652,24 @@ void TestWindows::graphCrossesTheAxisAtTheRoots() {
                      QStringLiteral("crosses at %1, root at %2").arg(crossings[i]).arg(roots[i])));
 }
 
+// The letters and digits of a text, in their order, without accents: what a page must hold of
+// a line set with stacked fractions, raised exponents and radicals ("x² − 3x" is "x23x").
+QString lettersAndDigits(const QString& text) {
+    QString kept;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KD))
+        if (c.isLetterOrNumber() && c.category() != QChar::Mark_NonSpacing)
+            kept += c;
+    return kept;
+}
+
+// The text of a PDF as pdftotext reads it, in the order it was written, letters and digits.
+QString pageText(const QString& pdftotext, const QString& pdf) {
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    reader.waitForFinished();
+    return lettersAndDigits(QString::fromUtf8(reader.readAllStandardOutput()));
+}
+
 void TestWindows::resolutionSaved() {
     // A one-page PDF whose text reads back, a PNG of the graph; a file that cannot be written is
     // said to be so, in Spanish, and nothing is left of it.
@@ -1671,14 +1689,21 @@ void TestWindows::resolutionSaved() {
     QFile written(pdf);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.read(5) == "%PDF-");
+    // Set as a book sets it, each line's letters and digits are on the page in its order, the
+    // title's too; and with a coefficient of 150 digits, every one of them, nothing cut.
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (!pdftotext.isEmpty()) {
-        QProcess reader;
-        reader.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(reader.waitForFinished());
-        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        QCOMPARE(pageText(pdftotext, pdf).count(QStringLiteral("Resoluciondex23x10")), 1);
         for (const QString& line : resolution->text().split(QLatin1Char('\n')))
-            QVERIFY2(text.contains(line), qPrintable(line));
+            QVERIFY2(pageText(pdftotext, pdf).contains(lettersAndDigits(line)), qPrintable(line));
+        const QString digits = QStringLiteral("123456789").repeated(16).left(150);
+        h.type("1", qPrintable(digits), "-1");
+        h.press("Command1");
+        QVERIFY(resolution->savePdf(pdf));
+        QVERIFY(pageText(pdftotext, pdf)
+                    .contains(QStringLiteral("Ecuacionx2") + digits + QStringLiteral("x10")));
+        h.type("1", "-3", "1");
+        h.press("Command1");
     }
     const QString png = folder.filePath(QStringLiteral("parabola.png"));
     QVERIFY(resolution->saveImage(png));

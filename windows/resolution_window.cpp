@@ -7,8 +7,11 @@
 #include "solver/resolution.h"
 #include "ui_resolution_window.h"
 #include "windows/design.h"
+#include "windows/math_layout.h"
+#include "windows/math_page.h"
 #include "windows/parabola_view.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -58,6 +61,7 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
             m_ui->graph->relabel(m_resolution->graph(m_ui->decimals->value()));
     });
     connect(m_ui->copy, &QPushButton::clicked, this, &ResolutionWindow::copy);
+    connect(m_ui->copyLatex, &QPushButton::clicked, this, &ResolutionWindow::copyLatex);
     connect(m_ui->savePdf, &QPushButton::clicked, this, [this] {
         askAndSave(texts::kSavePdfCaption, texts::kPdfName, texts::kPdfFiles,
                    &ResolutionWindow::savePdf);
@@ -68,8 +72,25 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
     });
     connect(m_ui->fit, &QPushButton::clicked, m_ui->graph, &ParabolaView::fit);
     connect(m_ui->graph, &ParabolaView::pointerMoved, m_ui->pointer, &QLabel::setText);
-    for (QPushButton* button : {m_ui->copy, m_ui->savePdf, m_ui->saveImage, m_ui->fit})
+    for (QPushButton* button :
+         {m_ui->copy, m_ui->copyLatex, m_ui->savePdf, m_ui->saveImage, m_ui->fit})
         pressOnReturn(button);
+    m_ui->decimals->setMaximum(solver::kMostPlaces);
+    // The platform's own colours, not the window's light text on dark grey, which would paint
+    // the arrows light grey on the box's white.
+    const QPalette platform = QApplication::palette(m_ui->decimals);
+    QPalette colours = m_ui->decimals->palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::Button,
+              QPalette::Base, QPalette::Window})
+            colours.setColor(group, role, platform.color(group, role));
+    m_ui->decimals->setPalette(colours);
+    // The lines and the graph share the height; each grows with the window.
+    m_ui->split->setStretchFactor(0, 1);
+    m_ui->split->setStretchFactor(1, 1);
+    m_ui->split->setSizes({height() / 2, height() / 2});
     closeOnEscape(this);
     describe(nullptr, QStringLiteral(","));
 }
@@ -88,22 +109,33 @@ void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolu
 }
 
 void ResolutionWindow::showLines() {
-    QStringList lines;
-    if (m_resolution) {
-        for (const std::string& line : m_resolution->lines(m_ui->decimals->value()))
-            lines << QString::fromStdString(line);
-    } else {
-        lines << runtime::translated(texts::kNothingSolved);
-    }
-    m_ui->lines->setPlainText(lines.join(QLatin1Char('\n')));
+    if (m_resolution)
+        m_ui->lines->setLines(m_resolution->typeset(m_ui->decimals->value()));
+    else
+        m_ui->lines->setLines(
+            {solver::Math::words(runtime::translated(texts::kNothingSolved).toStdString())});
 }
 
 QString ResolutionWindow::text() const {
-    return m_ui->lines->toPlainText();
+    return m_ui->lines->text();
+}
+
+QString ResolutionWindow::latex() const {
+    if (!m_resolution)
+        return {};
+    QStringList lines;
+    for (const std::string& line : m_resolution->latex(m_ui->decimals->value()))
+        lines << QString::fromStdString(line);
+    // One paragraph each, as a document's body takes them.
+    return lines.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }
 
 ParabolaView* ResolutionWindow::graph() const {
     return m_ui->graph;
+}
+
+MathPage* ResolutionWindow::page() const {
+    return m_ui->lines;
 }
 
 void ResolutionWindow::setErrorReporter(Reporter reporter) {
@@ -114,34 +146,50 @@ void ResolutionWindow::copy() {
     QGuiApplication::clipboard()->setText(text());
 }
 
+void ResolutionWindow::copyLatex() {
+    QGuiApplication::clipboard()->setText(latex());
+}
+
 bool ResolutionWindow::savePdf(const QString& path) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-        writer.setTitle(runtime::translated(texts::kResolutionTitle));
+        const solver::Math title =
+            m_resolution ? solver::sentence(texts::kPdfTitle, {m_resolution->equation()})
+                         : solver::Math::words(std::string(texts::kResolutionTitle));
+        writer.setTitle(QString::fromStdString(title.plain()));
         writer.setCreator(QStringLiteral("Brimel"));
         QPainter painter(&writer);
+        painter.setRenderHint(QPainter::Antialiasing);
         // In the screen's pixels, so that the graph is drawn as on the screen.
         const double scale = writer.resolution() / 96.0;
         painter.scale(scale, scale);
         const QRectF page(0, 0, writer.width() / scale, writer.height() / scale);
-        QRectF left = page;
-        const auto write = [&](const QString& line, const QFont& font) {
-            painter.setFont(font);
-            const QRectF used = painter.boundingRect(left, Qt::TextWordWrap, line);
-            painter.drawText(left, Qt::TextWordWrap, line);
-            left.setTop(left.top() + used.height() + 4);
+        double y = 0;
+        // A new page where what comes would not fit on what is left of this one.
+        const auto room = [&](double height) {
+            if (y > 0 && y + height > page.height()) {
+                writer.newPage();
+                y = 0;
+            }
+        };
+        const auto write = [&](const solver::Math& line, const QFont& font, double after) {
+            const MathLines laid = layOutLine(line, font, page.width());
+            room(laid.height);
+            for (const MathBox& row : laid.rows)
+                windows::paint(painter, row, QPointF(0, y));
+            y += laid.height + after;
         };
         const QFont textFont = m_ui->lines->font();
-        write(runtime::translated(texts::kResolutionTitle), inPixels(textFont, 20, true));
-        for (const QString& line : text().split(QLatin1Char('\n')))
-            write(line, inPixels(textFont, 13));
-        left.setTop(left.top() + 12);
-        m_ui->graph->paint(
-            painter, QRectF(left.topLeft(),
-                            QSizeF(left.width(), std::min(left.height(), left.width() * 0.75))));
+        write(title, inPixels(textFont, 20, true), 14);
+        for (const solver::Math& line : m_ui->lines->lines())
+            write(line, inPixels(textFont, 13), 6);
+        y += 12;
+        const double height = std::min(page.height(), page.width() * 0.75);
+        room(height);
+        m_ui->graph->paint(painter, QRectF(0, y, page.width(), height));
     }
     if (file.error() == QFileDevice::NoError && file.commit())
         return true;

@@ -20,6 +20,7 @@ class Resolution;
 
 namespace windows {
 
+class MathPage;
 class ParabolaView;
 
 class ResolutionWindow : public QWidget {
@@ -36,9 +37,11 @@ public:
     // equation is solved, or after the boxes are emptied.
     void describe(std::shared_ptr<const solver::Resolution> resolution,
                   const QString& decimalSeparator);
-    // The lines shown, as "Copiar" copies them.
+    // The lines shown, as "Copiar" copies them; as "Copiar como LaTeX" does.
     QString text() const;
+    QString latex() const;
     ParabolaView* graph() const;
+    MathPage* page() const;
 
     // Writes the page, or the graph, to path; false, with the reason reported, where it could
     // not be written, and then nothing is left at path that was not there before.
@@ -49,6 +52,7 @@ public:
 private:
     void showLines();
     void copy();
+    void copyLatex();
     // Qt's dialog for a file to save to (caption, name and files are sentences of
     // runtime/texts.h), then save to it.
     void askAndSave(std::string_view caption, std::string_view name, std::string_view files,

@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: MIT
+#include "windows/math_layout.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace windows {
+namespace {
+
+using solver::Math;
+using Kind = Math::Kind;
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An exponent's size against its base's.
+constexpr double kScript = 0.7;
+
+QFont scaled(QFont font, double factor) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor + 0.5)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+MathBox textBox(Kind kind, const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    MathBox box;
+    box.kind = kind;
+    box.text = text;
+    box.font = font;
+    box.width = metrics.horizontalAdvance(text);
+    box.ascent = metrics.ascent();
+    box.descent = metrics.descent();
+    return box;
+}
+
+// Parts one after another on one baseline.
+MathBox row(std::vector<MathBox> parts) {
+    MathBox box;
+    for (MathBox& part : parts) {
+        part.offset = QPointF(box.width, 0);
+        box.width += part.width;
+        box.ascent = std::max(box.ascent, part.ascent);
+        box.descent = std::max(box.descent, part.descent);
+        box.parts.push_back(std::move(part));
+    }
+    return box;
+}
+
+// The height of the fraction rule and the minus sign above the baseline.
+double axis(const QFontMetricsF& metrics) {
+    return metrics.strikeOutPos();
+}
+
+double ruleThickness(const QFontMetricsF& metrics) {
+    return std::max(1.0, metrics.lineWidth());
+}
+
+MathBox fraction(MathBox numerator, MathBox denominator, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const double em = metrics.height();
+    const double thickness = ruleThickness(metrics), gap = 0.12 * em, pad = 0.12 * em;
+    MathBox box;
+    box.kind = Kind::Fraction;
+    box.rule = axis(metrics);
+    box.thickness = thickness;
+    box.width = std::max(numerator.width, denominator.width) + 2 * pad;
+    numerator.offset = QPointF((box.width - numerator.width) / 2,
+                               -(box.rule + thickness / 2 + gap + numerator.descent));
+    denominator.offset = QPointF((box.width - denominator.width) / 2,
+                                 -box.rule + thickness / 2 + gap + denominator.ascent);
+    box.ascent = box.rule + thickness / 2 + gap + numerator.ascent + numerator.descent;
+    box.descent = denominator.ascent + denominator.descent + gap + thickness / 2 - box.rule;
+    box.parts = {std::move(numerator), std::move(denominator)};
+    return box;
+}
+
+MathBox root(MathBox radicand, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const double em = metrics.height();
+    const double thickness = ruleThickness(metrics), gap = 0.12 * em;
+    MathBox box;
+    box.kind = Kind::Root;
+    box.thickness = thickness;
+    box.rule = radicand.ascent + gap + thickness / 2; // the bar, over the whole radicand
+    const double sign = 0.5 * em;
+    radicand.offset = QPointF(sign + 0.08 * em, 0);
+    box.width = radicand.offset.x() + radicand.width + 0.08 * em;
+    box.ascent = box.rule + thickness;
+    box.descent = std::max(radicand.descent, metrics.descent() * 0.5);
+    box.parts = {std::move(radicand)};
+    return box;
+}
+
+MathBox power(MathBox base, const QString& exponent, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    MathBox raised = textBox(Kind::Symbols, exponent, scaled(font, kScript));
+    const double shift = std::max(0.33 * metrics.height(), base.ascent - 0.7 * raised.ascent);
+    MathBox box;
+    box.kind = Kind::Power;
+    raised.offset = QPointF(base.width + 0.05 * metrics.height(), -shift);
+    box.width = raised.offset.x() + raised.width;
+    box.ascent = std::max(base.ascent, shift + raised.ascent);
+    box.descent = std::max(base.descent, raised.descent - shift);
+    box.parts = {std::move(base), std::move(raised)};
+    return box;
+}
+
+// In brackets: the font's own where they are as tall as it, drawn to the height of what they
+// hold where it is taller (its text is then empty).
+MathBox brackets(MathBox inner, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const bool glyphs = inner.ascent <= metrics.ascent() + 0.5 &&
+                        inner.descent <= metrics.descent() + 0.5;
+    const double side =
+        glyphs ? metrics.horizontalAdvance(QLatin1Char('(')) : 0.35 * metrics.height();
+    MathBox box;
+    box.kind = Kind::Brackets;
+    box.font = font;
+    box.text = glyphs ? QStringLiteral("()") : QString();
+    box.thickness = ruleThickness(metrics);
+    inner.offset = QPointF(side, 0);
+    box.width = inner.width + 2 * side;
+    box.ascent = std::max(inner.ascent, metrics.ascent());
+    box.descent = std::max(inner.descent, metrics.descent());
+    box.parts = {std::move(inner)};
+    return box;
+}
+
+// A text cut after each blank, where a row may end: "x = " is "x ", "= ".
+std::vector<QString> pieces(const QString& text) {
+    std::vector<QString> cut;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ')) {
+            cut.push_back(text.mid(start, i + 1 - start));
+            start = i + 1;
+        }
+    if (start < text.size())
+        cut.push_back(text.mid(start));
+    return cut;
+}
+
+void flatten(const Math& math, std::vector<const Math*>& into) {
+    if (math.kind() == Kind::Row) {
+        for (const Math& part : math.parts())
+            flatten(part, into);
+        return;
+    }
+    into.push_back(&math);
+}
+
+// A piece of a line: a part laid out, and whether a row may end after it.
+struct Piece {
+    MathBox box;
+    bool breakAfter = false;
+};
+
+} // namespace
+
+MathBox layOut(const Math& math, const QFont& font) {
+    switch (math.kind()) {
+    case Kind::Symbols:
+    case Kind::Words:
+        return textBox(math.kind(), fromUtf8(math.text()), font);
+    case Kind::Row: {
+        std::vector<MathBox> parts;
+        for (const Math& part : math.parts())
+            parts.push_back(layOut(part, font));
+        return row(std::move(parts));
+    }
+    case Kind::Factor: {
+        MathBox box = row({layOut(math.parts()[0], font)});
+        box.kind = Kind::Factor;
+        return box;
+    }
+    case Kind::Fraction:
+        return fraction(layOut(math.parts()[0], font), layOut(math.parts()[1], font), font);
+    case Kind::Root:
+        return root(layOut(math.parts()[0], font), font);
+    case Kind::Power:
+        return power(layOut(math.parts()[0], font), fromUtf8(math.text()), font);
+    case Kind::Brackets:
+        return brackets(layOut(math.parts()[0], font), font);
+    }
+    return {};
+}
+
+MathLines layOutLine(const Math& line, const QFont& font, double width) {
+    const QFontMetricsF metrics(font);
+    const double indent = metrics.height();
+    std::vector<const Math*> parts;
+    flatten(line, parts);
+    std::vector<Piece> queue;
+    const auto addText = [&](Kind kind, const QString& text) {
+        for (const QString& piece : pieces(text))
+            queue.push_back({textBox(kind, piece, font), piece.endsWith(QLatin1Char(' '))});
+    };
+    for (const Math* part : parts) {
+        if (part->kind() == Kind::Symbols || part->kind() == Kind::Words) {
+            addText(part->kind(), fromUtf8(part->text()));
+            continue;
+        }
+        MathBox box = layOut(*part, font);
+        if (box.width <= width - indent)
+            queue.push_back({std::move(box), false});
+        else // too wide to set whole: on a line of text, which breaks
+            addText(Kind::Symbols, fromUtf8(part->plain()));
+    }
+
+    MathLines lines;
+    std::vector<MathBox> current;
+    double x = 0;
+    bool mayBreak = false;
+    const auto endRow = [&] {
+        MathBox done = row(std::move(current));
+        current.clear();
+        if (!lines.rows.empty())
+            done.offset = QPointF(indent, 0);
+        lines.rows.push_back(std::move(done));
+        x = indent;
+        mayBreak = false;
+    };
+    const double mark = metrics.horizontalAdvance(kCarriedOn);
+    for (Piece& piece : queue) {
+        if (!current.empty() && mayBreak && x + piece.box.width > width)
+            endRow();
+        // A number too wide for any row: carried on, a row's worth at a time.
+        while ((piece.box.kind == Kind::Symbols || piece.box.kind == Kind::Words) &&
+               x + piece.box.width > width && piece.box.text.size() > 1) {
+            const QString& text = piece.box.text;
+            qsizetype fits = 0;
+            while (fits < text.size() &&
+                   x + metrics.horizontalAdvance(text.left(fits + 1)) + mark <= width)
+                ++fits;
+            if (fits > 0 && text[fits - 1].isHighSurrogate())
+                --fits;
+            if (fits == 0) {
+                if (current.empty())
+                    fits = text[0].isHighSurrogate() ? 2 : 1; // one character a row, at least
+                else {
+                    endRow();
+                    continue;
+                }
+            }
+            current.push_back(textBox(piece.box.kind, text.left(fits) + kCarriedOn, font));
+            endRow();
+            piece.box = textBox(piece.box.kind, text.mid(fits), font);
+        }
+        x += piece.box.width;
+        mayBreak = piece.breakAfter;
+        current.push_back(std::move(piece.box));
+    }
+    if (!current.empty() || lines.rows.empty())
+        endRow();
+    const double leading = 0.2 * metrics.height();
+    double y = 0;
+    for (MathBox& rowBox : lines.rows) {
+        y += rowBox.ascent;
+        rowBox.offset.setY(y);
+        y += rowBox.descent + leading;
+    }
+    lines.height = y - leading;
+    return lines;
+}
+
+void paint(QPainter& painter, const MathBox& box, QPointF origin) {
+    const QPointF at = origin + box.offset;
+    switch (box.kind) {
+    case Kind::Symbols:
+    case Kind::Words:
+        painter.setFont(box.font);
+        painter.drawText(at, box.text);
+        return;
+    case Kind::Fraction: {
+        const QPen pen = painter.pen();
+        painter.setPen(QPen(pen.color(), box.thickness, Qt::SolidLine, Qt::FlatCap));
+        const double y = at.y() - box.rule;
+        painter.drawLine(QPointF(at.x() + box.thickness, y),
+                         QPointF(at.x() + box.width - box.thickness, y));
+        painter.setPen(pen);
+        break;
+    }
+    case Kind::Root: {
+        const QPen pen = painter.pen();
+        painter.setPen(
+            QPen(pen.color(), box.thickness, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        const MathBox& radicand = box.parts[0];
+        const double top = at.y() - box.rule, bottom = at.y() + box.descent;
+        const double left = at.x(), sign = radicand.offset.x();
+        const double middle = at.y() - 0.35 * (box.rule - 0);
+        QPainterPath path;
+        path.moveTo(left + 0.05 * sign, middle + 0.1 * sign);
+        path.lineTo(left + 0.25 * sign, middle);
+        path.lineTo(left + 0.55 * sign, bottom);
+        path.lineTo(left + sign, top);
+        path.lineTo(at.x() + box.width, top);
+        painter.drawPath(path);
+        painter.setPen(pen);
+        break;
+    }
+    case Kind::Brackets: {
+        const MathBox& inner = box.parts[0];
+        const double side = inner.offset.x();
+        if (!box.text.isEmpty()) {
+            painter.setFont(box.font);
+            painter.drawText(at, QStringLiteral("("));
+            painter.drawText(at + QPointF(side + inner.width, 0), QStringLiteral(")"));
+            break;
+        }
+        const QPen pen = painter.pen();
+        painter.setPen(QPen(pen.color(), box.thickness * 1.2, Qt::SolidLine, Qt::RoundCap));
+        const double top = at.y() - box.ascent + box.thickness,
+                     bottom = at.y() + box.descent - box.thickness;
+        QPainterPath left, right;
+        left.moveTo(at.x() + side * 0.8, top);
+        left.quadTo(at.x() + side * 0.05, (top + bottom) / 2, at.x() + side * 0.8, bottom);
+        const double end = at.x() + side + inner.width;
+        right.moveTo(end + side * 0.2, top);
+        right.quadTo(end + side * 0.95, (top + bottom) / 2, end + side * 0.2, bottom);
+        painter.drawPath(left);
+        painter.drawPath(right);
+        painter.setPen(pen);
+        break;
+    }
+    case Kind::Row:
+    case Kind::Factor:
+    case Kind::Power:
+        break;
+    }
+    for (const MathBox& part : box.parts)
+        paint(painter, part, at);
+}
+
+} // namespace windows
