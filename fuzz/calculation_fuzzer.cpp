@@ -148,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     } catch (const runtime::Error&) {
         fuzz::require(failure == runtime::ErrorKind::Conversion ||
                       failure == runtime::ErrorKind::Overflow ||
-                      failure == runtime::ErrorKind::ZeroDenominator);
+                      failure == runtime::ErrorKind::ZeroDenominator ||
+                      failure == runtime::ErrorKind::TooLong);
         return 0;
     }
     if (coefficients[0].exact.isZero()) {

@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     } catch (const runtime::Error& error) {
         fuzz::require(error.kind() == runtime::ErrorKind::Conversion ||
                       error.kind() == runtime::ErrorKind::Overflow ||
-                      error.kind() == runtime::ErrorKind::ZeroDenominator);
+                      error.kind() == runtime::ErrorKind::ZeroDenominator ||
+                      error.kind() == runtime::ErrorKind::TooLong);
         fuzz::require(error.text() == text);
         fuzz::require(!runtime::describe(error).empty());
         return 0;

@@ -17,6 +17,8 @@ const char* Error::what() const noexcept {
         return "floating-point overflow";
     case ErrorKind::ZeroDenominator:
         return "a fraction over zero";
+    case ErrorKind::TooLong:
+        return "text too long to be a number";
     }
     return "error";
 }

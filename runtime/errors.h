@@ -16,6 +16,7 @@ enum class ErrorKind {
     DivisionByZero,
     Overflow,        // a value beyond the range of a double
     ZeroDenominator, // a fraction over 0
+    TooLong,         // a text longer than any number a person types: a paste gone wrong
 };
 
 // What the failing step was working on.
@@ -43,8 +44,8 @@ public:
 
     ErrorKind kind() const noexcept { return m_kind; }
     Subject subject() const noexcept { return m_subject; }
-    // The offending text, for conversion errors and overflowing inputs; the equation written
-    // out for a = 0 ("2x − 4 = 0"); empty otherwise.
+    // The offending text, for conversion errors and overflowing inputs; the longest a text may
+    // be, for one too long; the equation written out for a = 0 ("2x − 4 = 0"); empty otherwise.
     const std::string& text() const noexcept { return m_text; }
     // The solution of an equation of first degree ("2"); empty otherwise.
     const std::string& answer() const noexcept { return m_answer; }

@@ -233,7 +233,7 @@ std::optional<double> nearestQuotient(const Decimal& numerator, const Decimal& d
 Number readNumber(std::string_view text, std::string_view localeSeparator) {
     const std::string_view original = text;
     if (text.size() > kMaxNumberTextLength)
-        notANumber(original);
+        throw Error(ErrorKind::TooLong, Subject::Text, std::to_string(kMaxNumberTextLength));
     text = withoutBlanks(text);
     const bool negative = takeSign(text);
 

@@ -55,11 +55,12 @@ bool takeSign(std::string_view& text);
 // the optional sign in front of the whole ("−3/4", "0,5 / 3", "1e3/7"); its value obeys the
 // ranges below, and each of its two numbers lies between 10^kSmallestExponent and its inverse.
 //
-// Throws Error{Conversion, Subject::Text, text} for anything else (empty or blank text, "1 2",
-// "1,000.5", "inf", "0x10", "1e", "1/2/3", "1/-2", longer than kMaxNumberTextLength, a nonzero
-// value below 10^kSmallestExponent), Error{ZeroDenominator, Subject::Text, text} for a fraction
-// over 0, and Error{Overflow, Subject::Text, text} for a value whose nearest double would be
-// infinite.
+// Throws Error{TooLong, Subject::Text, "1000"} for a text longer than kMaxNumberTextLength (the
+// limit, not the text, which no sentence could quote);
+// Error{Conversion, Subject::Text, text} for anything else (empty or blank text, "1 2",
+// "1,000.5", "inf", "0x10", "1e", "1/2/3", "1/-2", a nonzero value below
+// 10^kSmallestExponent), Error{ZeroDenominator, Subject::Text, text} for a fraction over 0, and
+// Error{Overflow, Subject::Text, text} for a value whose nearest double would be infinite.
 Number readNumber(std::string_view text, std::string_view localeSeparator = {});
 
 // The 17 significant digits that read back as the very same double, as printf's "%.17g" writes

@@ -89,6 +89,35 @@ std::string_view notQuadratic(Subject subject) {
         "Brimel", "El coeficiente a no puede ser 0: la ecuación no es de segundo grado.");
 }
 
+// A text longer than any number typed, %1 the longest a text may be: not quoted, it would fill
+// the message.
+std::string_view tooLong(Subject subject) {
+    switch (subject) {
+    case Subject::CoefficientA:
+        return QT_TRANSLATE_NOOP("Brimel", "El coeficiente a tiene más de %1 caracteres: no "
+                                           "es un número que se pueda escribir.");
+    case Subject::CoefficientB:
+        return QT_TRANSLATE_NOOP("Brimel", "El coeficiente b tiene más de %1 caracteres: no "
+                                           "es un número que se pueda escribir.");
+    case Subject::CoefficientC:
+        return QT_TRANSLATE_NOOP("Brimel", "El coeficiente c tiene más de %1 caracteres: no "
+                                           "es un número que se pueda escribir.");
+    case Subject::Text:
+    case Subject::Discriminant:
+    case Subject::FirstRoot:
+    case Subject::SecondRoot:
+    case Subject::RealPart:
+    case Subject::ImaginaryPart:
+    case Subject::FirstDegree:
+    case Subject::NoSolution:
+    case Subject::AnyNumber:
+        break; // only a text is too long
+    }
+    return QT_TRANSLATE_NOOP("Brimel",
+                             "El texto tiene más de %1 caracteres: no es un número que se "
+                             "pueda escribir.");
+}
+
 std::string_view overZero(Subject subject) {
     switch (subject) {
     case Subject::CoefficientA:
@@ -121,6 +150,8 @@ std::string_view errorSentence(ErrorKind kind, Subject subject) {
         return tooLarge(subject);
     case ErrorKind::ZeroDenominator:
         return overZero(subject);
+    case ErrorKind::TooLong:
+        return tooLong(subject);
     case ErrorKind::InvalidOperation:
     case ErrorKind::DivisionByZero:
         return notQuadratic(subject);

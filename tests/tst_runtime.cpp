@@ -137,7 +137,7 @@ void TestRuntime::refused_data() {
                                 << conversion;
     QTest::newRow("fullwidth digit") << std::string("\xEF\xBC\x91") << conversion;
     QTest::newRow("broken UTF-8") << std::string("1\xC3") << conversion;
-    QTest::newRow("long paste") << std::string(30000, '1') << conversion;
+    QTest::newRow("long paste") << std::string(30000, '1') << ErrorKind::TooLong;
     QTest::newRow("beyond the double range") << std::string("1e400") << ErrorKind::Overflow;
     QTest::newRow("negative beyond the range") << std::string("-2e308") << ErrorKind::Overflow;
     QTest::newRow("huge exponent") << std::string("1e99999999999999999999") << ErrorKind::Overflow;
@@ -153,7 +153,7 @@ void TestRuntime::refused_data() {
     QTest::newRow("exponent at the int's other end, digits before it")
         << std::string("0.00001e-2147483647") << conversion;
     QTest::newRow("just below 1e-100000") << std::string("9.99e-100001") << conversion;
-    QTest::newRow("1001 characters") << "1." + std::string(999, '0') << conversion;
+    QTest::newRow("1001 characters") << "1." + std::string(999, '0') << ErrorKind::TooLong;
     QTest::newRow("below 1e-100000, many zeros")
         << std::string("0." + std::string(900, '0') + "1e-99100") << conversion;
     QTest::newRow("many digits beyond range") << std::string(400, '9') << ErrorKind::Overflow;
@@ -216,6 +216,10 @@ void TestRuntime::sentences_data() {
         << QStringLiteral("El valor de la segunda raíz es demasiado grande: supera el mayor "
                           "número que se puede representar.");
     // a = 0: the sentence follows what the equation then is, whichever error its first root met.
+    // A paste of any length: said to be too long, never "not a number".
+    QTest::newRow("too long") << Error(ErrorKind::TooLong, Subject::CoefficientC, "1000")
+                              << QStringLiteral("El coeficiente c tiene más de 1000 caracteres: "
+                                                "no es un número que se pueda escribir.");
     QTest::newRow("a is zero, first degree")
         << Error(ErrorKind::DivisionByZero, Subject::FirstDegree, "2x − 4 = 0", "2")
         << QStringLiteral("a = 0: no es una ecuación de segundo grado, sino de primer grado: "
@@ -303,8 +307,8 @@ void TestRuntime::fractions_data() {
                                .arg(QLatin1String(text));
     row("1001 characters", "1/" + std::string(999, '1'))
         << 0.0
-        << QStringLiteral("El coeficiente b no es un número válido: «1/%1…».")
-               .arg(QString(37, QLatin1Char('1')));
+        << QStringLiteral("El coeficiente b tiene más de 1000 caracteres: no es un número que "
+                          "se pueda escribir.");
     // Only the value has to be within the doubles.
     row("sides beyond the doubles", "1e400/1e399") << 10.0 << accepted;
     row("a side beyond 10^100000", "1e100001/1e100000")

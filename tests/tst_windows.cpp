@@ -10,6 +10,7 @@
 #include "windows/resolution_window.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -33,10 +34,18 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -223,6 +232,7 @@ private slots:
     void errorIsReportedAndWindowGoesOn();
     void hostileInput_data();
     void hostileInput();
+    void longPasteIsSaidToBeTooLong();
     void clearEmptiesTheBoxesOnly();
     void clearOnEmptyWindow();
     void noSecondCommandBehindAMessageBox();
@@ -274,6 +284,9 @@ private slots:
     void graphCrossesTheAxisAtTheRoots_data();
     void graphCrossesTheAxisAtTheRoots();
     void resolutionSaved();
+    void failedSaveKeepsTheFile();
+    void nothingBehindASaveDialog();
+    void closingTakesTheResolutionAlong();
     void graphZoomsMovesAndFits();
 };
 
@@ -718,6 +731,20 @@ void TestWindows::hostileInput_data() {
     QTest::newRow("right-to-left marks") << "Text2" << QStringLiteral("\u202e\u200f12\u202c");
     QTest::newRow("emoji") << "Text3" << QStringLiteral("\U0001F600\U0001F4A5");
     QTest::newRow("lone surrogate") << "Text1" << QString(QChar(0xD800));
+}
+
+void TestWindows::longPasteIsSaidToBeTooLong() {
+    // The box keeps 32,767 characters of a longer paste, a fraction's bar and what follows it
+    // perhaps lost: the message says the text is too long, not that it is no number.
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    h.type("1", "2", "1");
+    QGuiApplication::clipboard()->setText(QStringLiteral("1/") + QString(100000, QLatin1Char('3')));
+    h.box("Text3")->clear();
+    h.box("Text3")->paste();
+    h.press("Command1");
+    QCOMPARE(h.errors, QStringList(QStringLiteral("El coeficiente c tiene más de 1000 caracteres: "
+                                                  "no es un número que se pueda escribir.")));
 }
 
 void TestWindows::hostileInput() {
@@ -1717,6 +1744,150 @@ void TestWindows::resolutionSaved() {
     QVERIFY2(errors[0].startsWith(QStringLiteral("No se pudo guardar «")), qPrintable(errors[0]));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList({"parabola.png", "resolucion.pdf"}));
+}
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Presses a button as a screen reader does, through its accessible action: past any dialog.
+void pressForAScreenReader(QPushButton* button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+} // namespace
+
+void TestWindows::failedSaveKeepsTheFile() {
+    // A save that fails leaves the file that was there, written whole beside it first; and
+    // says why, as the system says it.
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    h.type("1", "-3", "1");
+    h.press("Command1");
+    windows::ResolutionWindow* resolution = openResolution(h);
+    QStringList errors;
+    resolution->setErrorReporter([&errors](const QString& text) { errors << text; });
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("resolucion.pdf"));
+    {
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::WriteOnly) && before.write("antes") == 5);
+    }
+#ifdef Q_OS_LINUX
+    // A folder that takes no new file, where the file itself could still be overwritten: made
+    // so with the immutable attribute where the test runs as root, whom permissions let through.
+    const bool root = ::geteuid() == 0;
+    const auto lock = [&](bool locked) {
+        if (root)
+            return QProcess::execute(
+                       QStringLiteral("chattr"),
+                       {locked ? QStringLiteral("+i") : QStringLiteral("-i"), folder.path()}) == 0;
+        return QFile::setPermissions(folder.path(),
+                                     QFile::ReadOwner | QFile::ExeOwner |
+                                         (locked ? QFile::Permissions() : QFile::WriteOwner));
+    };
+    if (lock(true)) {
+        const bool saved = resolution->savePdf(path);
+        QVERIFY(lock(false));
+        QVERIFY(!saved);
+        QCOMPARE(contentsOf(path), QByteArray("antes"));
+    } else {
+        qWarning("the folder could not be made to refuse new files: that case is left out");
+    }
+    // A disk nearly full takes part of the file, then refuses the rest: here a limit on the
+    // size of files, which the system refuses as too large.
+    struct rlimit limit {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = limit;
+    small.rlim_cur = 4096;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const bool saved = resolution->savePdf(path);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY(!saved);
+    QCOMPARE(contentsOf(path), QByteArray("antes"));
+    QVERIFY2(
+        errors.last().endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('.')),
+        qPrintable(errors.last()));
+#else
+    QSKIP("needs a folder that refuses new files and a limit on file sizes");
+#endif
+}
+
+void TestWindows::nothingBehindASaveDialog() {
+    // While a save dialog is open, a screen reader's "press" on a button behind it does
+    // nothing: no second dialog, no Borrar, no Cerrar.
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    h.type("1", "-3", "1");
+    h.press("Command1");
+    windows::ResolutionWindow* resolution = openResolution(h);
+    int others = 0;
+    bool behind = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* first = QApplication::activeModalWidget();
+        if (!first)
+            return;
+        // A second dialog would run a loop of its own: this closes any but the first.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* other = QApplication::activeModalWidget(); other && other != first;
+                 other = QApplication::activeModalWidget()) {
+                ++others;
+                other->close();
+            }
+        });
+        watch.start(10);
+        pressForAScreenReader(resolution->findChild<QPushButton*>(QStringLiteral("saveImage")));
+        pressForAScreenReader(resolution->findChild<QPushButton*>(QStringLiteral("savePdf")));
+        pressForAScreenReader(h.find<QPushButton>("Command2"));
+        h.find<QAction>("cc")->trigger();
+        behind = h.box("Text1")->text() == QLatin1String("1") && h.window.isVisible() &&
+                 resolution->isVisible();
+        first->close();
+    });
+    resolution->findChild<QPushButton*>(QStringLiteral("savePdf"))->click();
+    QVERIFY(behind);
+    QCOMPARE(others, 0);
+}
+
+void TestWindows::closingTakesTheResolutionAlong() {
+    // "Resolución" describes the main window's equation: closing that window closes it too,
+    // with a dialog open on it, and so the program ends; the about window stays, as designed.
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    h.type("1", "-3", "1");
+    h.press("Command1");
+    windows::ResolutionWindow* resolution = openResolution(h);
+    bool dialogClosed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        h.window.close(); // as the window's own close button does
+        dialogClosed = dialog && !dialog->isVisible();
+        if (dialog && dialog->isVisible())
+            dialog->close(); // so that the test goes on to say what failed
+    });
+    resolution->findChild<QPushButton*>(QStringLiteral("savePdf"))->click();
+    QVERIFY(dialogClosed);
+    QVERIFY(!resolution->isVisible());
+    QVERIFY(!h.window.isVisible());
+
+    Harness again;
+    QVERIFY(again.showAndActivate());
+    again.type("1", "2", "5");
+    again.press("Command1");
+    windows::ResolutionWindow* open = openResolution(again);
+    QVERIFY(open->isVisible());
+    again.find<QAction>("cc")->trigger();
+    QVERIFY(!open->isVisible());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(),
+                         [](const QWidget* window) { return window->isVisible(); }));
 }
 
 void TestWindows::graphZoomsMovesAndFits() {

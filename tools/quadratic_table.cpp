@@ -47,6 +47,8 @@ const char* kindName(runtime::ErrorKind kind) {
         return "invalid-operation";
     case runtime::ErrorKind::ZeroDenominator:
         return "zero-denominator";
+    case runtime::ErrorKind::TooLong:
+        return "too-long";
     }
     return "unknown";
 }

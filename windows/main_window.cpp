@@ -15,6 +15,7 @@
 #include "windows/icons.h"
 #include "windows/resolution_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -187,7 +188,7 @@ void MainWindow::connectCommands() {
     pressOnReturn(m_ui->Command2);
     for (QLineEdit* input : m_inputs)
         connect(input, &QLineEdit::returnPressed, this, &MainWindow::calculate);
-    connect(m_ui->cc, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->cc, &QAction::triggered, this, [this] { guarded([this] { close(); }); });
     connect(m_ui->aut, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_ui->como, &QAction::triggered, this, &MainWindow::showHelp);
     // The whole resolution: a key of the window's own, outside the design's menus.
@@ -241,7 +242,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::guarded(const std::function<void()>& command) {
-    if (m_commandRunning)
+    if (m_commandRunning || QApplication::activeModalWidget())
         return;
     const QScopedValueRollback running(m_commandRunning, true);
     try {
@@ -251,6 +252,14 @@ void MainWindow::guarded(const std::function<void()>& command) {
     } catch (const std::exception&) {
         m_errorReporter(runtime::translated(runtime::texts::kInternalError));
     }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // "Resolución" describes this window's equation: it goes with it, and any dialog of its
+    // own. The about and help windows keep the design's rule and stay.
+    if (m_resolution)
+        m_resolution->close();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::calculate() {

@@ -56,6 +56,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The three steps of making the window.
@@ -72,8 +73,9 @@ private:
     // The resolution window, where it is open, follows the equation the boxes show.
     void followInResolution();
     // Runs a command; a failure is reported and the window goes on working. While one runs,
-    // and so while its message box is open, no other is started: an accessibility "press" on
-    // a button behind the box reaches the button all the same.
+    // and so while its message box is open, or while any modal dialog of the program is open,
+    // no other is started: an accessibility "press" on a button behind the box reaches the
+    // button all the same.
     void guarded(const std::function<void()>& command);
     // A result box's context menu: Qt's own entries, and "Copiar valor exacto".
     void showResultMenu(solver::ResultBox box, const QPoint& position);

@@ -116,8 +116,8 @@ MathBox power(MathBox base, const QString& exponent, const QFont& font) {
 // hold where it is taller (its text is then empty).
 MathBox brackets(MathBox inner, const QFont& font) {
     const QFontMetricsF metrics(font);
-    const bool glyphs = inner.ascent <= metrics.ascent() + 0.5 &&
-                        inner.descent <= metrics.descent() + 0.5;
+    const bool glyphs =
+        inner.ascent <= metrics.ascent() + 0.5 && inner.descent <= metrics.descent() + 0.5;
     const double side =
         glyphs ? metrics.horizontalAdvance(QLatin1Char('(')) : 0.35 * metrics.height();
     MathBox box;

@@ -116,9 +116,9 @@ const std::vector<MathLines>& MathPage::current() const {
 
 int MathPage::heightForWidth(int width) const {
     double height = 2 * kPageMargin;
-    const std::vector<MathLines> lines =
-        width - 2 * kPageMargin == m_layoutWidth ? m_layout
-                                                 : laidOut(std::max(1, width - 2 * kPageMargin));
+    const std::vector<MathLines> lines = width - 2 * kPageMargin == m_layoutWidth
+                                             ? m_layout
+                                             : laidOut(std::max(1, width - 2 * kPageMargin));
     for (const MathLines& line : lines)
         height += line.height + lineGap();
     return static_cast<int>(std::ceil(height));

@@ -12,6 +12,7 @@
 #include "windows/parabola_view.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +22,8 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <functional>
 
 namespace windows {
 namespace {
@@ -60,17 +63,25 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
         if (m_resolution) // the same view, its values at the decimals chosen
             m_ui->graph->relabel(m_resolution->graph(m_ui->decimals->value()));
     });
-    connect(m_ui->copy, &QPushButton::clicked, this, &ResolutionWindow::copy);
-    connect(m_ui->copyLatex, &QPushButton::clicked, this, &ResolutionWindow::copyLatex);
-    connect(m_ui->savePdf, &QPushButton::clicked, this, [this] {
+    // A command of a button: none while a dialog of the program is open, which an
+    // accessibility "press" would otherwise reach behind it.
+    const auto command = [this](QPushButton* button, std::function<void()> run) {
+        connect(button, &QPushButton::clicked, this, [run = std::move(run)] {
+            if (!QApplication::activeModalWidget())
+                run();
+        });
+    };
+    command(m_ui->copy, [this] { copy(); });
+    command(m_ui->copyLatex, [this] { copyLatex(); });
+    command(m_ui->savePdf, [this] {
         askAndSave(texts::kSavePdfCaption, texts::kPdfName, texts::kPdfFiles,
                    &ResolutionWindow::savePdf);
     });
-    connect(m_ui->saveImage, &QPushButton::clicked, this, [this] {
+    command(m_ui->saveImage, [this] {
         askAndSave(texts::kSaveImageCaption, texts::kImageName, texts::kPngFiles,
                    &ResolutionWindow::saveImage);
     });
-    connect(m_ui->fit, &QPushButton::clicked, m_ui->graph, &ParabolaView::fit);
+    command(m_ui->fit, [this] { m_ui->graph->fit(); });
     connect(m_ui->graph, &ParabolaView::pointerMoved, m_ui->pointer, &QLabel::setText);
     for (QPushButton* button :
          {m_ui->copy, m_ui->copyLatex, m_ui->savePdf, m_ui->saveImage, m_ui->fit})
@@ -96,6 +107,14 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
 }
 
 ResolutionWindow::~ResolutionWindow() = default;
+
+void ResolutionWindow::closeEvent(QCloseEvent* event) {
+    // A save dialog open on it closes with it, as nothing was chosen.
+    for (QDialog* dialog : findChildren<QDialog*>())
+        if (dialog->isVisible())
+            dialog->reject();
+    QWidget::closeEvent(event);
+}
 
 void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolution,
                                 const QString& decimalSeparator) {
@@ -151,9 +170,11 @@ void ResolutionWindow::copyLatex() {
 }
 
 bool ResolutionWindow::savePdf(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        QPdfWriter writer(&file);
+    QByteArray page;
+    {
+        QBuffer buffer(&page);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         const solver::Math title =
@@ -166,17 +187,17 @@ bool ResolutionWindow::savePdf(const QString& path) {
         // In the screen's pixels, so that the graph is drawn as on the screen.
         const double scale = writer.resolution() / 96.0;
         painter.scale(scale, scale);
-        const QRectF page(0, 0, writer.width() / scale, writer.height() / scale);
+        const QRectF area(0, 0, writer.width() / scale, writer.height() / scale);
         double y = 0;
         // A new page where what comes would not fit on what is left of this one.
         const auto room = [&](double height) {
-            if (y > 0 && y + height > page.height()) {
+            if (y > 0 && y + height > area.height()) {
                 writer.newPage();
                 y = 0;
             }
         };
         const auto write = [&](const solver::Math& line, const QFont& font, double after) {
-            const MathLines laid = layOutLine(line, font, page.width());
+            const MathLines laid = layOutLine(line, font, area.width());
             room(laid.height);
             for (const MathBox& row : laid.rows)
                 windows::paint(painter, row, QPointF(0, y));
@@ -187,15 +208,11 @@ bool ResolutionWindow::savePdf(const QString& path) {
         for (const solver::Math& line : m_ui->lines->lines())
             write(line, inPixels(textFont, 13), 6);
         y += 12;
-        const double height = std::min(page.height(), page.width() * 0.75);
+        const double height = std::min(area.height(), area.width() * 0.75);
         room(height);
-        m_ui->graph->paint(painter, QRectF(0, y, page.width(), height));
+        m_ui->graph->paint(painter, QRectF(0, y, area.width(), height));
     }
-    if (file.error() == QFileDevice::NoError && file.commit())
-        return true;
-    m_errorReporter(runtime::translated(texts::kCannotSave,
-                                        {QDir::toNativeSeparators(path), file.errorString()}));
-    return false;
+    return writeFile(path, page);
 }
 
 bool ResolutionWindow::saveImage(const QString& path) {
@@ -207,9 +224,30 @@ bool ResolutionWindow::saveImage(const QString& path) {
         QPainter painter(&image);
         m_ui->graph->paint(painter, QRectF(QPointF(0, 0), m_ui->graph->size()));
     }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return writeFile(path, png);
+}
+
+bool ResolutionWindow::writeFile(const QString& path, const QByteArray& bytes) {
+    // Whole or not at all: written beside the file and put in its place only once complete,
+    // so that a failure leaves what was there before.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
-        return true;
+    if (file.open(QIODevice::WriteOnly)) {
+        // A disk nearly full takes part of a write and refuses the rest only at the next one,
+        // which says why: each is asked for until all is written or one fails.
+        for (qint64 written = 0; written < bytes.size() && file.error() == QFileDevice::NoError;) {
+            const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+            if (step <= 0)
+                break;
+            written += step;
+        }
+        if (file.error() == QFileDevice::NoError && file.commit())
+            return true;
+    }
+    // The system's reason, as the step that failed gave it.
     m_errorReporter(runtime::translated(texts::kCannotSave,
                                         {QDir::toNativeSeparators(path), file.errorString()}));
     return false;

@@ -49,10 +49,16 @@ public:
     bool saveImage(const QString& path);
     void setErrorReporter(Reporter reporter);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void showLines();
     void copy();
     void copyLatex();
+    // Writes bytes to path, whole or not at all; false, with the system's reason reported,
+    // where it could not.
+    bool writeFile(const QString& path, const QByteArray& bytes);
     // Qt's dialog for a file to save to (caption, name and files are sentences of
     // runtime/texts.h), then save to it.
     void askAndSave(std::string_view caption, std::string_view name, std::string_view files,
