@@ -607,10 +607,19 @@ std::string with(const std::string& polynomial, const char* x) {
     return text;
 }
 
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at; (at = text.find(from)) != std::string::npos;)
-        text.replace(at, from.size(), to);
-    return text;
+// text with each from written as to. (Built anew, not with replace(): GCC 12 for Windows warns,
+// wrongly, that replace() may copy a string onto itself.)
+std::string replaced(const std::string& text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t at = 0; at < text.size();) {
+        if (std::string_view(text).substr(at).starts_with(from)) {
+            result.append(to);
+            at += from.size();
+        } else {
+            result += text[at++];
+        }
+    }
+    return result;
 }
 
 // The expressions of "E1 = E2 = …" written in numbers (those with the letters of a formula
