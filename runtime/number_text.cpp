@@ -293,22 +293,25 @@ std::string formatDecimal(bool negative, std::string_view digits, long exponent,
         if (magnitude.size() < 2)
             text += '0';
         text += magnitude;
-    } else if (exponent >= 0) {
-        const auto integerCount = static_cast<std::size_t>(exponent) + 1;
-        text += digits.substr(0, integerCount);
-        if (digits.size() < integerCount)
-            text.append(integerCount - digits.size(), '0');
-        if (digits.size() > integerCount) {
-            text += decimalSeparator;
-            text += digits.substr(integerCount);
-        }
     } else {
-        text += '0';
-        text += decimalSeparator;
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += digits;
+        // digits × 10^(exponent − (count − 1)): whole where the exponent reaches past them.
+        const auto count = static_cast<long>(digits.size());
+        std::string whole(digits);
+        if (exponent > count - 1)
+            whole.append(static_cast<std::size_t>(exponent - (count - 1)), '0');
+        text += withPoint(std::move(whole),
+                          static_cast<std::size_t>(std::max(0L, count - 1 - exponent)),
+                          decimalSeparator);
     }
     return text;
+}
+
+std::string withPoint(std::string digits, std::size_t places, std::string_view separator) {
+    if (digits.size() <= places)
+        digits.insert(0, places + 1 - digits.size(), '0');
+    if (places > 0)
+        digits.insert(digits.size() - places, separator);
+    return digits;
 }
 
 std::string typographic(std::string_view text) {

@@ -78,6 +78,10 @@ std::string formatDecimal(bool negative, std::string_view digits, long exponent,
 // The minus sign of typeset mathematics, U+2212, which readNumber() reads too.
 inline constexpr std::string_view kTypographicMinus = "\xE2\x88\x92";
 
+// A whole number's digits with a decimal separator places from their right: ("262", 2) is
+// "2,62", ("5", 2) "0,05", ("5", 0) "5".
+std::string withPoint(std::string digits, std::size_t places, std::string_view separator);
+
 // What stands between a point's coordinates: "; " where the decimal separator is not ".", as
 // "(0,5; −1,25)", and ", " where it is, "(0.5, −1.25)".
 std::string_view coordinateSeparator(std::string_view decimalSeparator);

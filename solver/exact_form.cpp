@@ -94,7 +94,7 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
     ExactForms forms;
     forms.discriminant = fitting([&] { return writer.rational(integers.discriminantValue()); });
 
-    const std::optional<RootParts> parts = notation::rootParts(integers);
+    const RootParts* parts = equation.rootParts();
     if (!parts)
         return forms;
     const RootParts& roots = *parts;

@@ -76,11 +76,10 @@ Math opening(std::string_view text, std::initializer_list<Math> known) {
 class Page {
 public:
     Page(const Quadratic& equation, const std::array<Coefficient, 3>& coefficients,
-         const std::string& separator, const ExactForms& forms,
-         const std::optional<RootParts>& parts, int places)
+         const std::string& separator, const ExactForms& forms, int places)
         : m_student(coefficients, separator), m_integers(equation.integerEquation()),
-          m_forms(forms), m_parts(parts), m_sign(sgn(m_integers.discriminant)), m_places(places),
-          m_separator(separator) {
+          m_forms(forms), m_parts(equation.rootParts()), m_sign(sgn(m_integers.discriminant)),
+          m_places(places), m_separator(separator) {
         const std::array<Surd, 2> surds = rootSurds(m_integers);
         for (std::size_t i = 0; i < 2; ++i)
             m_values[i] = rootValue(surds, i == 0);
@@ -473,8 +472,8 @@ private:
     Student m_student;
     const IntegerEquation& m_integers;
     const ExactForms& m_forms;
-    const std::optional<RootParts>& m_parts;
-    int m_sign; // of Δ
+    const RootParts* m_parts; // nullptr where the radicand is too long to write
+    int m_sign;               // of Δ
     int m_places;
     std::string m_separator;
     std::array<Approximation, 2> m_values; // of x₁ and x₂ at m_places decimals
@@ -484,9 +483,8 @@ private:
 
 std::vector<Math> pageLines(const Quadratic& equation,
                             const std::array<Coefficient, 3>& coefficients,
-                            const std::string& separator, const ExactForms& forms,
-                            const std::optional<RootParts>& parts, int places) {
-    return Page(equation, coefficients, separator, forms, parts, places).lines();
+                            const std::string& separator, const ExactForms& forms, int places) {
+    return Page(equation, coefficients, separator, forms, places).lines();
 }
 
 } // namespace solver

@@ -16,10 +16,9 @@ namespace solver {
 
 class Quadratic;
 
-// See Resolution::lines(); parts are the roots' parts (nothing where the radicand is too long).
+// See Resolution::lines().
 std::vector<Math> pageLines(const Quadratic& equation,
                             const std::array<Coefficient, 3>& coefficients,
-                            const std::string& separator, const ExactForms& forms,
-                            const std::optional<notation::RootParts>& parts, int places);
+                            const std::string& separator, const ExactForms& forms, int places);
 
 } // namespace solver

@@ -12,9 +12,7 @@ namespace solver {
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
-// No narrower than this part of the coordinates (a pixel is then still some 50 doubles wide),
-// nor than a normal double.
-constexpr double kNarrowest = 1e-12;
+// No narrower than a normal double.
 constexpr double kSmallestSpan = 1e-300;
 // The y axis and the y-intercept are taken in unless that widens the view more than this.
 constexpr double kWidening = 10;
@@ -49,6 +47,13 @@ double naturalHalfWidth(const Curve& curve) {
 }
 
 } // namespace
+
+bool drawable(const Range& range) {
+    const double span = range.high - range.low;
+    const double largest = std::max(std::fabs(range.low), std::fabs(range.high));
+    return std::isfinite(span) && span > 0 && span <= kWidest && span >= kNarrowest * largest &&
+           largest < kFarthest;
+}
 
 double Curve::at(double x) const {
     double logarithm = 0;

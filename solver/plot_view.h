@@ -57,6 +57,16 @@ ChosenView chooseView(const Curve& curve, double vertexX, std::span<const PlotPo
 
 inline constexpr double kMargin = 0.08;
 
+// A view is no narrower than this part of its coordinates, where a pixel is still some 50
+// doubles wide, no wider than kWidest, and its ends stay below kFarthest, which the drawing's
+// arithmetic can still subtract.
+inline constexpr double kNarrowest = 1e-12;
+inline constexpr double kWidest = 1e300;
+inline constexpr double kFarthest = 1e307;
+
+// Whether range can be drawn and zoomed into by that rule.
+bool drawable(const Range& range);
+
 // Ticks on an axis: 4 to 10 of them, one step of 1, 2 or 5 × 10^k apart, each labelled exactly
 // with decimalSeparator, typeset ("−0,5", "12 000", "2·10²⁰").
 struct Ticks {

@@ -3,6 +3,7 @@
 
 #include "runtime/errors.h"
 #include "solver/integer_equation.h"
+#include "solver/notation.h"
 #include "solver/rounding.h"
 
 // Every value comes from the integer equation a y^2 + b y + c = 0 with x = 10^s y, whose
@@ -19,6 +20,13 @@ Quadratic::Quadratic(const runtime::Number& a, const runtime::Number& b, const r
                               .exponent = m_equation->discriminantExponent})) {}
 
 Quadratic::~Quadratic() = default;
+
+const notation::RootParts* Quadratic::rootParts() const {
+    if (!m_parts)
+        m_parts = std::make_unique<const std::optional<notation::RootParts>>(
+            notation::rootParts(*m_equation));
+    return *m_parts ? &**m_parts : nullptr;
+}
 
 Roots Quadratic::roots() const {
     const IntegerEquation& equation = *m_equation;

@@ -7,12 +7,16 @@
 #include "solver/rounded.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace solver {
 
 struct IntegerEquation;
+namespace notation {
+struct RootParts;
+}
 
 struct Roots {
     bool complex = false; // the exact discriminant is negative
@@ -45,9 +49,14 @@ public:
     // The equation in integers that every value above is worked out from.
     const IntegerEquation& integerEquation() const { return *m_equation; }
 
+    // The parts every exact root is written from (a != 0), worked out the first time they are
+    // asked for; nullptr where the radicand is too long to write.
+    const notation::RootParts* rootParts() const;
+
 private:
     std::unique_ptr<const IntegerEquation> m_equation;
     Rounded m_discriminant;
+    mutable std::unique_ptr<const std::optional<notation::RootParts>> m_parts;
 };
 
 } // namespace solver

@@ -43,29 +43,20 @@ struct Resolution::Worked {
     std::array<Coefficient, 3> coefficients;
     std::string separator;
     ExactForms forms;
-    // Worked out the first time they are asked for.
-    mutable std::optional<std::optional<RootParts>> parts;
-
-    const std::optional<RootParts>& rootParts() const {
-        if (!parts)
-            parts = notation::rootParts(equation->integerEquation());
-        return *parts;
-    }
 };
 
 Resolution::Resolution(std::shared_ptr<const Quadratic> equation,
                        std::array<Coefficient, 3> coefficients, std::string decimalSeparator,
                        ExactForms forms)
-    : m_worked(std::make_unique<const Worked>(Worked{std::move(equation), std::move(coefficients),
-                                                     std::move(decimalSeparator), std::move(forms),
-                                                     std::nullopt})) {}
+    : m_worked(
+          std::make_unique<const Worked>(Worked{std::move(equation), std::move(coefficients),
+                                                std::move(decimalSeparator), std::move(forms)})) {}
 
 Resolution::~Resolution() = default;
 
 std::vector<Math> Resolution::typeset(int places) const {
     const Worked& worked = *m_worked;
-    return pageLines(*worked.equation, worked.coefficients, worked.separator, worked.forms,
-                     worked.rootParts(), places);
+    return pageLines(*worked.equation, worked.coefficients, worked.separator, worked.forms, places);
 }
 
 Math Resolution::equation() const {

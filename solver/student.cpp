@@ -12,7 +12,6 @@ Surd surdOf(const mpq_class& value) {
 
 Approximation approximately(const Surd& x, int places, std::string_view separator) {
     const Fixed fixed = toDecimals(x, places);
-    const auto unitsPlaces = static_cast<std::size_t>(places);
     const bool tiny = fixed.units == 0 && !fixed.exact && toDecimals(x, kMostPlaces).units == 0;
     if (tiny || fixed.units >= power(10, 15 + places)) {
         const Rounded value = rounded(x);
@@ -23,17 +22,15 @@ Approximation approximately(const Surd& x, int places, std::string_view separato
         return {runtime::typeset(boxText), notation::number(boxText), equals(x, written),
                 value.negative};
     }
+    // An exact value with its own decimals: as many as its last one that is not 0.
     std::string digits = fixed.units.get_str();
-    if (digits.size() <= unitsPlaces)
-        digits.insert(0, unitsPlaces + 1 - digits.size(), '0');
-    const std::string whole = digits.substr(0, digits.size() - unitsPlaces);
-    std::string fraction = digits.substr(digits.size() - unitsPlaces);
-    if (fixed.exact)
-        fraction.erase(fraction.find_last_not_of('0') + 1);
-    std::string text =
-        notation::minusSign(fixed.negative && fixed.units != 0) + runtime::grouped(whole);
-    if (!fraction.empty())
-        text.append(separator).append(fraction);
+    std::size_t shown = fixed.exact && fixed.units == 0 ? 0 : static_cast<std::size_t>(places);
+    while (fixed.exact && shown > 0 && digits.back() == '0') {
+        digits.pop_back();
+        --shown;
+    }
+    const std::string text = runtime::typeset((fixed.negative && fixed.units != 0 ? "-" : "") +
+                                              runtime::withPoint(digits, shown, separator));
     return {text, Math(text), fixed.exact, fixed.negative};
 }
 

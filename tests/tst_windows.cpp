@@ -1566,7 +1566,11 @@ void TestWindows::resolutionFromTheContextMenu() {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        QAction* action = menu->findChild<QAction*>(QStringLiteral("showResolution"));
+        const QList<QAction*> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+            return a->objectName() == QLatin1String("showResolution");
+        });
+        QAction* action = found == actions.end() ? nullptr : *found;
         if (!action)
             return;
         shortcut = action->shortcut().toString();

@@ -192,12 +192,13 @@ void MainWindow::connectCommands() {
     connect(m_ui->aut, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_ui->como, &QAction::triggered, this, &MainWindow::showHelp);
     // The whole resolution: a key of the window's own, outside the design's menus.
-    auto* resolution = new QAction(runtime::translated(runtime::texts::kShowResolution), this);
-    resolution->setObjectName(QStringLiteral("showResolution"));
-    resolution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    addAction(resolution);
-    connect(resolution, &QAction::triggered, this, &MainWindow::showResolution);
-    auto* menuKeys = new MenuKeysFirst(m_ui->cc, {m_ui->aut, m_ui->como, resolution}, this);
+    // The same action stands in the result boxes' context menu.
+    m_showResolution = new QAction(runtime::translated(runtime::texts::kShowResolution), this);
+    m_showResolution->setObjectName(QStringLiteral("showResolution"));
+    m_showResolution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    addAction(m_showResolution);
+    connect(m_showResolution, &QAction::triggered, this, &MainWindow::showResolution);
+    auto* menuKeys = new MenuKeysFirst(m_ui->cc, {m_ui->aut, m_ui->como, m_showResolution}, this);
     for (QLineEdit* box : findChildren<QLineEdit*>())
         box->installEventFilter(menuKeys);
     auto* resultKeys = new ResultBoxKeys(this);
@@ -329,10 +330,7 @@ void MainWindow::showResultMenu(solver::ResultBox box, const QPoint& position) {
     copy->setEnabled(!form.isEmpty());
     connect(copy, &QAction::triggered, this,
             [form] { QGuiApplication::clipboard()->setText(form); });
-    QAction* resolution = menu->addAction(runtime::translated(runtime::texts::kShowResolution));
-    resolution->setObjectName(QStringLiteral("showResolution"));
-    resolution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(resolution, &QAction::triggered, this, &MainWindow::showResolution);
+    menu->addAction(m_showResolution);
     menu->exec(target->mapToGlobal(position));
 }
 

@@ -100,6 +100,7 @@ private:
     Reporter m_messageReporter;
     Reporter m_errorReporter;
     QTimer* m_timer = nullptr;
+    QAction* m_showResolution = nullptr; // Ctrl+R, in the result boxes' context menu too
     runtime::ClockTexts m_clockTexts;
     bool m_commandRunning = false;
     solver::WindowValues m_values;

@@ -24,9 +24,6 @@ constexpr QRgb kSymmetry = 0x787878;
 constexpr double kMarkerRadius = 4.5;
 constexpr double kZoomStep = 0.8; // one notch of the wheel, or + from the keyboard
 constexpr double kMoveStep = 0.1; // of the view, for an arrow key
-// A view no narrower than this part of its coordinates, nor wider than this, stays drawable.
-constexpr double kNarrowest = 1e-12;
-constexpr double kWidest = 1e300;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -61,13 +58,6 @@ private:
     solver::View m_view;
     QTransform m_toPlot;
 };
-
-bool drawable(const solver::Range& range) {
-    const double span = range.high - range.low;
-    const double largest = std::max(std::fabs(range.low), std::fabs(range.high));
-    return std::isfinite(span) && span > 0 && span <= kWidest && span >= kNarrowest * largest &&
-           largest < 1e307;
-}
 
 } // namespace
 
@@ -118,7 +108,7 @@ QString ParabolaView::description() const {
 QRectF ParabolaView::plotArea(const QRectF& area) const {
     // Room on the left for the widest label of the y axis, below for those of the x axis.
     double widest = 0;
-    if (m_graph && drawable(m_view.y))
+    if (m_graph && solver::drawable(m_view.y))
         for (const std::string& label : solver::ticks(m_view.y, m_separator.toStdString()).labels)
             widest = std::max(widest, fontMetrics().horizontalAdvance(fromUtf8(label)) * 1.0);
     const double line = fontMetrics().height();
@@ -296,7 +286,7 @@ void ParabolaView::paintEvent(QPaintEvent*) {
 }
 
 void ParabolaView::setView(solver::View view) {
-    if (!drawable(view.x) || !drawable(view.y))
+    if (!solver::drawable(view.x) || !solver::drawable(view.y))
         return; // closer or farther than the doubles can draw: it stays as it is
     m_view = view;
     update();
