@@ -35,7 +35,7 @@ Math coefficientOf(const Typed& term) {
 }
 
 Math sum(const Math& a, std::string_view sign, const Math& b) {
-    return a + (" " + std::string(sign) + " ") + b;
+    return a + std::string(" ").append(sign).append(" ") + b;
 }
 
 } // namespace

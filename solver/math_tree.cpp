@@ -171,6 +171,15 @@ std::string latexWords(std::string_view text) {
     return latex;
 }
 
+// The texts one after another. (Appended, not added: GCC 12 for Windows warns, wrongly, that
+// adding a literal before a temporary string may copy it onto itself.)
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text.append(part);
+    return text;
+}
+
 std::string latexMath(const Math& math);
 
 std::string latexParts(const Math& math) {
@@ -186,18 +195,19 @@ std::string latexMath(const Math& math) {
     case Math::Kind::Symbols:
         return latexSymbols(math.text());
     case Math::Kind::Words:
-        return "\\text{" + latexWords(math.text()) + "}";
+        return joined({"\\text{", latexWords(math.text()), "}"});
     case Math::Kind::Row:
     case Math::Kind::Factor:
         return latexParts(math);
     case Math::Kind::Fraction:
-        return "\\frac{" + latexMath(math.parts()[0]) + "}{" + latexMath(math.parts()[1]) + "}";
+        return joined(
+            {"\\dfrac{", latexMath(math.parts()[0]), "}{", latexMath(math.parts()[1]), "}"});
     case Math::Kind::Root:
-        return "\\sqrt{" + latexParts(math) + "}";
+        return joined({"\\sqrt{", latexParts(math), "}"});
     case Math::Kind::Power:
-        return "{" + latexParts(math) + "}^{" + latexSymbols(math.text()) + "}";
+        return joined({"{", latexParts(math), "}^{", latexSymbols(math.text()), "}"});
     case Math::Kind::Brackets:
-        return "\\left(" + latexParts(math) + "\\right)";
+        return joined({"\\left(", latexParts(math), "\\right)"});
     }
     return {};
 }

@@ -138,8 +138,9 @@ Math Writer::surd(const mpq_class& a, const mpq_class& c, const mpz_class& radic
     };
     if (p == 0)
         return Math(both ? std::string(kPlusMinus) : minusSign(c < 0)) + over(std::move(term));
-    return over(both ? integer(p) + (" " + std::string(kPlusMinus) + " ") + std::move(term)
-                     : joined(integer(p), c < 0, std::move(term)));
+    return over(both
+                    ? integer(p) + std::string(" ").append(kPlusMinus).append(" ") + std::move(term)
+                    : joined(integer(p), c < 0, std::move(term)));
 }
 
 Math Writer::imaginary(const mpq_class& coefficient, const mpz_class& radicand) const {
@@ -153,7 +154,8 @@ Math Writer::imaginary(const mpq_class& coefficient, const mpz_class& radicand) 
 
 Math Writer::joined(Math a, bool minus, Math b) {
     return std::move(a) +
-           (minus ? " " + std::string(runtime::kTypographicMinus) + " " : std::string(" + ")) +
+           (minus ? std::string(" ").append(runtime::kTypographicMinus).append(" ")
+                  : std::string(" + ")) +
            std::move(b);
 }
 

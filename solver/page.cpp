@@ -23,7 +23,7 @@ const std::string kMinus(runtime::kTypographicMinus);
 const std::string kPlusMinus(notation::kPlusMinus);
 
 Math spaced(std::string_view sign) {
-    return Math(" " + std::string(sign) + " ");
+    return Math(std::string(" ").append(sign).append(" "));
 }
 
 // "F ≈ 2,62", "F = 0,125", or F alone where it is a plain number.
@@ -67,7 +67,7 @@ Math withoutLeadingMinus(const Math& form) {
 // its first argument not known beforehand, "Vértice: ", "a > 0: la parábola abre hacia arriba;
 // mínimo en V = ".
 Math opening(std::string_view text, std::initializer_list<Math> known) {
-    const std::string marker = "%" + std::to_string(known.size() + 1);
+    const std::string marker = std::string("%").append(std::to_string(known.size() + 1));
     return sentence(text.substr(0, text.find(marker)), known);
 }
 

@@ -29,8 +29,9 @@ Approximation approximately(const Surd& x, int places, std::string_view separato
         digits.pop_back();
         --shown;
     }
-    const std::string text = runtime::typeset((fixed.negative && fixed.units != 0 ? "-" : "") +
-                                              runtime::withPoint(digits, shown, separator));
+    const std::string text =
+        runtime::typeset(std::string(fixed.negative && fixed.units != 0 ? "-" : "")
+                             .append(runtime::withPoint(digits, shown, separator)));
     return {text, Math(text), fixed.exact, fixed.negative};
 }
 
