@@ -497,7 +497,7 @@ void TestSolver::exactForms_data() {
     // 199 characters grouped and 200 for −n; then n of 151 nines, 201 characters.
     const auto minusSquare = [](std::size_t digits) {
         const mpz_class n(std::string(digits, '9'));
-        return "-" + mpz_class(n * n).get_str();
+        return std::string("-").append(mpz_class(n * n).get_str());
     };
     const auto nines = [](int groups, const char* first) {
         QString text = QString::fromUtf8(first);
