@@ -1752,10 +1752,12 @@ void TestWindows::resolutionSaved() {
 
 namespace {
 
+#ifdef Q_OS_LINUX
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+#endif
 
 // Presses a button as a screen reader does, through its accessible action: past any dialog.
 void pressForAScreenReader(QPushButton* button) {
