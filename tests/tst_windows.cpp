@@ -6,6 +6,8 @@
 #include "windows/application.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"
+#include "windows/math_layout.h"
+#include "windows/math_page.h"
 #include "windows/parabola_view.h"
 #include "windows/resolution_window.h"
 
@@ -284,6 +286,8 @@ private slots:
     void graphCrossesTheAxisAtTheRoots_data();
     void graphCrossesTheAxisAtTheRoots();
     void resolutionSaved();
+    void linesLaidOutAsABook_data();
+    void linesLaidOutAsABook();
     void failedSaveKeepsTheFile();
     void nothingBehindASaveDialog();
     void closingTakesTheResolutionAlong();
@@ -1752,6 +1756,56 @@ void TestWindows::resolutionSaved() {
 
 namespace {
 
+// What is wrong with a part laid out at origin, or nothing: a fraction wider than its wider
+// part and its margins or not centring both, or a part touching its rule; a radical whose bar
+// does not cover its radicand; parts of a row over each other; a part outside its box.
+QString faultIn(const windows::MathBox& box, double em) {
+    using Kind = solver::Math::Kind;
+    constexpr double kTolerance = 0.01;
+    for (const windows::MathBox& part : box.parts) {
+        const QRectF inner = part.rect().translated(part.offset);
+        if (inner.left() < -kTolerance || inner.right() > box.width + kTolerance ||
+            inner.top() < -box.ascent - kTolerance || inner.bottom() > box.descent + kTolerance)
+            return QStringLiteral("a part outside its box");
+        if (const QString fault = faultIn(part, em); !fault.isEmpty())
+            return fault;
+    }
+    const auto right = [](const windows::MathBox& part) { return part.offset.x() + part.width; };
+    switch (box.kind) {
+    case Kind::Fraction: {
+        const windows::MathBox &numerator = box.parts[0], &denominator = box.parts[1];
+        const double widest = std::max(numerator.width, denominator.width);
+        if (box.width < widest || box.width - widest > 0.3 * em)
+            return QStringLiteral("a fraction not as wide as its wider part");
+        for (const windows::MathBox* part : {&numerator, &denominator})
+            if (std::fabs(part->offset.x() + part->width / 2 - box.width / 2) > kTolerance)
+                return QStringLiteral("a fraction's part not centred");
+        if (numerator.offset.y() + numerator.descent > -box.rule - box.thickness / 2 ||
+            denominator.offset.y() - denominator.ascent < -box.rule + box.thickness / 2)
+            return QStringLiteral("a fraction's part on its rule");
+        break;
+    }
+    case Kind::Root: {
+        const windows::MathBox& radicand = box.parts[0];
+        if (right(radicand) > box.width || box.rule < radicand.ascent)
+            return QStringLiteral("a radical's bar short of its radicand");
+        break;
+    }
+    case Kind::Row:
+    case Kind::Power:
+        for (std::size_t i = 1; i < box.parts.size(); ++i)
+            if (right(box.parts[i - 1]) > box.parts[i].offset.x() + kTolerance)
+                return QStringLiteral("parts of a row over each other");
+        break;
+    case Kind::Symbols:
+    case Kind::Words:
+    case Kind::Factor:
+    case Kind::Brackets:
+        break;
+    }
+    return {};
+}
+
 #ifdef Q_OS_LINUX
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
@@ -1766,6 +1820,58 @@ void pressForAScreenReader(QPushButton* button) {
 }
 
 } // namespace
+
+void TestWindows::linesLaidOutAsABook_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::newRow("1, −5, 6") << "1"
+                              << "-5"
+                              << "6";
+    QTest::newRow("1, −3, 1") << "1"
+                              << "-3"
+                              << "1";
+    QTest::newRow("1, 2, 5") << "1"
+                             << "2"
+                             << "5";
+    QTest::newRow("decimals") << "0,5"
+                              << "-1,2"
+                              << "0,3";
+    QTest::newRow("fractions") << "1/2"
+                               << "-1/3"
+                               << "1/7";
+    QTest::newRow("150 digits") << "1" << QStringLiteral("123456789").repeated(17).left(150)
+                                << "-1";
+}
+
+void TestWindows::linesLaidOutAsABook() {
+    // Each line of the page, laid out in a narrow width: its parts where a book sets them
+    // (faultIn), its rows one below the other, none wider than the width.
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    h.type(qPrintable(a), qPrintable(b), qPrintable(c));
+    h.press("Command1");
+    const windows::MathPage* page = openResolution(h)->page();
+    constexpr double kWidth = 300;
+    const double em = QFontMetricsF(page->font()).height();
+    for (const solver::Math& line : page->lines()) {
+        const windows::MathLines laid = windows::layOutLine(line, page->font(), kWidth);
+        double bottom = -HUGE_VAL;
+        for (const windows::MathBox& row : laid.rows) {
+            const QString fault = faultIn(row, em);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": ") +
+                                                 QString::fromStdString(line.plain())));
+            QVERIFY(row.offset.y() - row.ascent >= bottom);
+            QVERIFY2(row.offset.x() + row.width <= kWidth + 0.01,
+                     qPrintable(QString::fromStdString(line.plain())));
+            bottom = row.offset.y() + row.descent;
+        }
+        QVERIFY(laid.height >= bottom - 0.01);
+    }
+}
 
 void TestWindows::failedSaveKeepsTheFile() {
     // A save that fails leaves the file that was there, written whole beside it first; and

@@ -214,48 +214,76 @@ MathLines layOutLine(const Math& line, const QFont& font, double width) {
             addText(Kind::Symbols, fromUtf8(part->plain()));
     }
 
+    // Words: the pieces between two places where a row may end, set on one row if they fit.
+    std::vector<std::vector<MathBox>> words(1);
+    for (Piece& piece : queue) {
+        words.back().push_back(std::move(piece.box));
+        if (piece.breakAfter)
+            words.emplace_back();
+    }
+    const auto isText = [](const MathBox& box) {
+        return box.kind == Kind::Symbols || box.kind == Kind::Words;
+    };
+    // A blank that ends a row is not set: the row ends at its last mark.
+    const auto blankAtEnd = [&](const MathBox& box) {
+        if (!isText(box) || !box.text.endsWith(QLatin1Char(' ')))
+            return 0.0;
+        return box.width - metrics.horizontalAdvance(box.text.left(box.text.size() - 1));
+    };
+
     MathLines lines;
     std::vector<MathBox> current;
     double x = 0;
-    bool mayBreak = false;
     const auto endRow = [&] {
+        if (!current.empty() && blankAtEnd(current.back()) > 0) {
+            const MathBox& last = current.back();
+            const QString text = last.text.left(last.text.size() - 1);
+            if (text.isEmpty())
+                current.pop_back();
+            else
+                current.back() = textBox(last.kind, text, font);
+        }
         MathBox done = row(std::move(current));
         current.clear();
         if (!lines.rows.empty())
             done.offset = QPointF(indent, 0);
         lines.rows.push_back(std::move(done));
         x = indent;
-        mayBreak = false;
     };
     const double mark = metrics.horizontalAdvance(kCarriedOn);
-    for (Piece& piece : queue) {
-        if (!current.empty() && mayBreak && x + piece.box.width > width)
+    for (std::vector<MathBox>& word : words) {
+        double wide = word.empty() ? 0 : -blankAtEnd(word.back());
+        for (const MathBox& box : word)
+            wide += box.width;
+        if (!current.empty() && x + wide > width)
             endRow();
-        // A number too wide for any row: carried on, a row's worth at a time.
-        while ((piece.box.kind == Kind::Symbols || piece.box.kind == Kind::Words) &&
-               x + piece.box.width > width && piece.box.text.size() > 1) {
-            const QString& text = piece.box.text;
-            qsizetype fits = 0;
-            while (fits < text.size() &&
-                   x + metrics.horizontalAdvance(text.left(fits + 1)) + mark <= width)
-                ++fits;
-            if (fits > 0 && text[fits - 1].isHighSurrogate())
-                --fits;
-            if (fits == 0) {
-                if (current.empty())
+        for (MathBox& box : word) {
+            // A word wider than a row on its own is broken between its parts as a last resort.
+            if (!current.empty() && !isText(box) && x + box.width > width)
+                endRow();
+            // A number too wide for any row: carried on, a row's worth at a time.
+            while (isText(box) && x + box.width - blankAtEnd(box) > width && box.text.size() > 1) {
+                const QString& text = box.text;
+                qsizetype fits = 0;
+                while (fits < text.size() &&
+                       x + metrics.horizontalAdvance(text.left(fits + 1)) + mark <= width)
+                    ++fits;
+                if (fits > 0 && text[fits - 1].isHighSurrogate())
+                    --fits;
+                if (fits == 0) {
+                    if (!current.empty()) {
+                        endRow();
+                        continue;
+                    }
                     fits = text[0].isHighSurrogate() ? 2 : 1; // one character a row, at least
-                else {
-                    endRow();
-                    continue;
                 }
+                current.push_back(textBox(box.kind, text.left(fits) + kCarriedOn, font));
+                endRow();
+                box = textBox(box.kind, text.mid(fits), font);
             }
-            current.push_back(textBox(piece.box.kind, text.left(fits) + kCarriedOn, font));
-            endRow();
-            piece.box = textBox(piece.box.kind, text.mid(fits), font);
+            x += box.width;
+            current.push_back(std::move(box));
         }
-        x += piece.box.width;
-        mayBreak = piece.breakAfter;
-        current.push_back(std::move(piece.box));
     }
     if (!current.empty() || lines.rows.empty())
         endRow();
