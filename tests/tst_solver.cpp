@@ -140,6 +140,7 @@ private slots:
     void subnormalBoundary();
     void resolution_data();
     void resolution();
+    void latexOfTheLines();
     void approximateRoots_data();
     void approximateRoots();
     void graphLabels_data();
@@ -855,6 +856,23 @@ void TestSolver::resolution() {
                  qPrintable(line + QStringLiteral("\nnot in\n") + shown.join(QLatin1Char('\n'))));
         at = found + 1;
     }
+}
+
+void TestSolver::latexOfTheLines() {
+    // What the letters and digits of a compiled page cannot show (tests/check_latex.py reads
+    // those): the decimal comma as an ordinal sign, not a list's comma, signs in text set as
+    // mathematics, a power of a bracket, stacked fractions.
+    FakeBoxes boxes("0,5", "-1,2", "0,3", ",");
+    solver::WindowValues values;
+    solver::calculate(boxes, values);
+    QVERIFY(boxes.resolution);
+    const std::vector<std::string> latex = boxes.resolution->latex(2);
+    QVERIFY(latex.size() > 7);
+    QCOMPARE(latex[1], "Discriminante: $\\Delta  = {b}^{2} - 4ac = {\\left(-1{,}2\\right)}^{2} - "
+                       "4\\cdot 0{,}5\\cdot 0{,}3 = 1{,}44 - 0{,}6 = 0{,}84$");
+    QCOMPARE(latex[2], "$\\Delta  > 0$: dos soluciones reales distintas.");
+    QCOMPARE(latex[7], "Cortes con el eje X: $\\left(\\dfrac{6 + \\sqrt{21}}{5};\\ 0\\right)$ y "
+                       "$\\left(\\dfrac{6 - \\sqrt{21}}{5};\\ 0\\right)$");
 }
 
 void TestSolver::approximateRoots_data() {

@@ -13,7 +13,8 @@
 // quadratic-table --resolution [--decimals N] prints instead, for each equation solved, the
 // lines of its whole resolution as the window "Resolución" shows them, TAB-separated, with the
 // decimal separator of the locale (LC_NUMERIC) and the "≈" values at N decimals (2 unless
-// given); EMPTY and ERROR lines as above.
+// given); EMPTY and ERROR lines as above. quadratic-table --latex [--decimals N] prints the same
+// lines as "Copiar como LaTeX" writes them.
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "solver/calculation.h"
@@ -69,12 +70,13 @@ std::array<std::string, 3> splitFields(const std::string& line) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    bool resolution = false;
+    bool resolution = false, latex = false;
     int places = 2;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--resolution") {
+        if (argument == "--resolution" || argument == "--latex") {
             resolution = true;
+            latex = argument == "--latex";
         } else if (argument == "--decimals" && i + 1 < argc) {
             places = std::atoi(argv[++i]);
             if (places < 0 || places > solver::kMostPlaces) {
@@ -83,7 +85,7 @@ int main(int argc, char* argv[]) {
                 return 2;
             }
         } else {
-            std::cerr << "usage: quadratic-table [--resolution [--decimals N]] < TABLE\n";
+            std::cerr << "usage: quadratic-table [--resolution|--latex [--decimals N]] < TABLE\n";
             return 2;
         }
     }
@@ -110,7 +112,8 @@ int main(int argc, char* argv[]) {
                 continue;
             }
             if (resolution) {
-                const std::vector<std::string> lines = boxes.resolution->lines(places);
+                const std::vector<std::string> lines =
+                    latex ? boxes.resolution->latex(places) : boxes.resolution->lines(places);
                 for (std::size_t i = 0; i < lines.size(); ++i)
                     std::cout << (i == 0 ? "" : "\t") << lines[i];
                 std::cout << '\n';
