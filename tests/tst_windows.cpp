@@ -286,6 +286,7 @@ private slots:
     void graphCrossesTheAxisAtTheRoots_data();
     void graphCrossesTheAxisAtTheRoots();
     void resolutionSaved();
+    void copiesOfTheLines();
     void linesLaidOutAsABook_data();
     void linesLaidOutAsABook();
     void failedSaveKeepsTheFile();
@@ -1703,6 +1704,41 @@ QString pageText(const QString& pdftotext, const QString& pdf) {
     reader.start(pdftotext, {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     reader.waitForFinished();
     return lettersAndDigits(QString::fromUtf8(reader.readAllStandardOutput()));
+}
+
+void TestWindows::copiesOfTheLines() {
+    // Copiar, its Ctrl+C on the page and the page's menu put the lines as text; Copiar como
+    // LaTeX the same lines, one for one, as LaTeX.
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    h.type("1", "-3", "1");
+    h.press("Command1");
+    windows::ResolutionWindow* resolution = openResolution(h);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto pressed = [&](const char* button) {
+        clipboard->clear();
+        resolution->findChild<QPushButton*>(QLatin1String(button))->click();
+        return clipboard->text();
+    };
+    const QString text = pressed("copy");
+    QVERIFY(text.contains(QStringLiteral("→ x₁ = (3 + √5)/2 ≈ 2,62")));
+    QCOMPARE(text, resolution->text());
+    const QString latex = pressed("copyLatex"); // a paragraph a line
+    QCOMPARE(latex.trimmed().split(QStringLiteral("\n\n")).size(),
+             text.split(QLatin1Char('\n')).size());
+    QVERIFY(latex.contains(QStringLiteral("x_{1} = \\dfrac{3 + \\sqrt{5}}{2}")));
+
+    clipboard->clear();
+    resolution->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(resolution));
+    resolution->page()->setFocus();
+    QTest::keySequence(resolution->page(), QKeySequence::Copy);
+    QCOMPARE(clipboard->text(), text);
+    const QList<QAction*> menu = resolution->page()->actions();
+    QCOMPARE(menu.size(), 2);
+    clipboard->clear();
+    menu[1]->trigger();
+    QCOMPARE(clipboard->text(), latex);
 }
 
 void TestWindows::resolutionSaved() {

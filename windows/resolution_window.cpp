@@ -11,6 +11,7 @@
 #include "windows/math_page.h"
 #include "windows/parabola_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -82,6 +83,15 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
                    &ResolutionWindow::saveImage);
     });
     command(m_ui->fit, [this] { m_ui->graph->fit(); });
+    // The page's own menu, and Ctrl+C on it: the same two copies as the buttons.
+    for (QPushButton* button : {m_ui->copy, m_ui->copyLatex}) {
+        auto* action = new QAction(button->text(), m_ui->lines);
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+        m_ui->lines->addAction(action);
+    }
+    m_ui->lines->actions().constFirst()->setShortcut(QKeySequence::Copy);
+    m_ui->lines->actions().constFirst()->setShortcutContext(Qt::WidgetShortcut);
+    m_ui->lines->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_ui->graph, &ParabolaView::pointerMoved, m_ui->pointer, &QLabel::setText);
     for (QPushButton* button :
          {m_ui->copy, m_ui->copyLatex, m_ui->savePdf, m_ui->saveImage, m_ui->fit})

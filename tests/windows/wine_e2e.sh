@@ -57,8 +57,8 @@ for box in "Text5 224 89 0,3" "Text6 224 121 0,3" "Text7 208 145 0"; do
   [ "$got" = "$want" ] && echo "$name: $got" || fail "$name: copied '$got', expected '$want'"
 done
 
-# Ctrl+R: the whole resolution, its lines copied from its text with Ctrl+A and Ctrl+C; Escape
-# closes it.
+# Ctrl+R: the whole resolution, its lines copied with Ctrl+C on the page, which has the focus;
+# Escape closes it.
 xdotool key ctrl+r
 resolution=$(wait_window 'Resoluci.*' 40) # the accent's encoding is Wine's
 if [ -z "$resolution" ]; then
@@ -68,7 +68,7 @@ else
   [ -n "${BRIMEL_SCREENSHOT:-}" ] && import -window root "$BRIMEL_SCREENSHOT"
   printf 'none' | xclip -selection clipboard
   xdotool windowfocus --sync "$resolution" 2>/dev/null
-  xdotool key ctrl+a ctrl+c
+  xdotool key ctrl+c
   text=$(copied none)
   line="x = −b/(2a) = 0,6/(2·1) = 0,3 (solución doble)"
   [[ "$text" == *"$line"* ]] && echo "resolution: $line" || fail "resolution: '$text'"

@@ -15,7 +15,7 @@ started=$SECONDS
 step() { log "$1 ($((SECONDS - started)) s)"; }
 
 # Wine first: the build names it as the emulator that runs the tests.
-need_packages wine wine64 xvfb xauth xdotool xclip msitools poppler-utils
+need_packages wine wine64 xvfb xauth xdotool xclip msitools poppler-utils python3
 "$root/tools/windows/build.sh"
 "$root/tools/windows/package.sh"
 step "Wine prefix"
@@ -38,8 +38,21 @@ rm -f "$pdf"
 (cd "$work/brimel" && BRIMEL_KEEP_PDF=$(winepath -w "$pdf" 2>/dev/null) \
   "$root/tools/with_private_x.sh" wine tst_windows.exe -platform offscreen resolutionSaved \
   -o "$work/pdf-test.txt,txt") || { cat "$work/pdf-test.txt" 2>/dev/null || true; status=1; }
-if pdftotext -layout "$pdf" - 2>/dev/null | grep -qF "x₁ = (−b + √D)/(2a) = (3 + √5)/(2·1) = (3 + √5)/2 ≈ 2,62"; then
-  echo "the PDF written under Wine reads back: $(pdftotext "$pdf" - | grep -c .) lines"
+# Its letters and digits, as tests/check_latex.py compares them: typeset lines read back in
+# pieces, a fraction's numerator before its denominator.
+letters() {
+  python3 -c 'import sys, unicodedata
+text = unicodedata.normalize("NFKD", sys.stdin.read())
+print("".join(c for c in text if c.isascii() and c.isalnum()))'
+}
+read_back=$(pdftotext -raw "$pdf" - 2>/dev/null | letters)
+missing=0
+for line in "Resolución de x² − 3x + 1 = 0" \
+  "x = (−b ± √Δ)/(2a) = (3 ± √5)/(2·1) = (3 ± √5)/2 → x₁ = (3 + √5)/2 ≈ 2,62"; do
+  [[ "$read_back" == *"$(letters <<<"$line")"* ]] || { echo "not in the PDF: $line" >&2; missing=1; }
+done
+if [ -n "$read_back" ] && [ $missing = 0 ]; then
+  echo "the PDF written under Wine reads back: its title and the roots' line"
 else
   echo "the PDF written under Wine does not read back" >&2
   status=1
