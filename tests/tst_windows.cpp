@@ -1904,6 +1904,10 @@ void TestWindows::linesLaidOutAsABook() {
             QVERIFY2(row.offset.x() + row.width <= kWidth + 0.01,
                      qPrintable(QString::fromStdString(line.plain())));
             bottom = row.offset.y() + row.descent;
+            // A row ends at a relation or between words, not inside a value ("−1 −", "2 i").
+            const QString end = row.parts.back().text.trimmed();
+            QVERIFY2(&row == &laid.rows.back() || !QStringLiteral("+−±·").contains(end.right(1)),
+                     qPrintable(end));
         }
         QVERIFY(laid.height >= bottom - 0.01);
     }

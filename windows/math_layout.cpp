@@ -133,17 +133,20 @@ MathBox brackets(MathBox inner, const QFont& font) {
     return box;
 }
 
-// A text cut after each blank, where a row may end: "x = " is "x ", "= ".
-std::vector<QString> pieces(const QString& text) {
-    std::vector<QString> cut;
+// A text cut where a row may end: in words after each blank, in mathematics after the blank
+// that follows a relation or a comma ("x = " ends "= "), never inside a value such as
+// "−1 − 2 i". Each piece with whether a row may end after it.
+std::vector<std::pair<QString, bool>> pieces(const QString& text, bool words) {
+    static const QString kRelations = QStringLiteral("=\u2192\u2248<>\u2264\u2265,;:");
+    std::vector<std::pair<QString, bool>> cut;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == QLatin1Char(' ')) {
-            cut.push_back(text.mid(start, i + 1 - start));
+        if (text[i] == QLatin1Char(' ') && (words || (i > 0 && kRelations.contains(text[i - 1])))) {
+            cut.emplace_back(text.mid(start, i + 1 - start), true);
             start = i + 1;
         }
     if (start < text.size())
-        cut.push_back(text.mid(start));
+        cut.emplace_back(text.mid(start), false);
     return cut;
 }
 
@@ -198,20 +201,20 @@ MathLines layOutLine(const Math& line, const QFont& font, double width) {
     std::vector<const Math*> parts;
     flatten(line, parts);
     std::vector<Piece> queue;
-    const auto addText = [&](Kind kind, const QString& text) {
-        for (const QString& piece : pieces(text))
-            queue.push_back({textBox(kind, piece, font), piece.endsWith(QLatin1Char(' '))});
+    const auto addText = [&](Kind kind, const QString& text, bool anyBlank) {
+        for (const auto& [piece, breakAfter] : pieces(text, anyBlank))
+            queue.push_back({textBox(kind, piece, font), breakAfter});
     };
     for (const Math* part : parts) {
         if (part->kind() == Kind::Symbols || part->kind() == Kind::Words) {
-            addText(part->kind(), fromUtf8(part->text()));
+            addText(part->kind(), fromUtf8(part->text()), part->kind() == Kind::Words);
             continue;
         }
         MathBox box = layOut(*part, font);
         if (box.width <= width - indent)
             queue.push_back({std::move(box), false});
         else // too wide to set whole: on a line of text, which breaks
-            addText(Kind::Symbols, fromUtf8(part->plain()));
+            addText(Kind::Symbols, fromUtf8(part->plain()), true);
     }
 
     // Words: the pieces between two places where a row may end, set on one row if they fit.

@@ -47,7 +47,8 @@ struct MathLines {
 // The part laid out in font.
 MathBox layOut(const solver::Math& math, const QFont& font);
 
-// A line laid out in rows no wider than width, broken after a blank between its parts; a part
+// A line laid out in rows no wider than width, broken after a blank between words or after a
+// relation or a comma, never inside a value ("−1 − 2 i"); a part
 // wider than a row on its own is set on a line of text ("(3 + √5)/2"), and a number still
 // wider is carried on at any digit, each piece but the last ending with "…". Rows after the
 // first are indented. Nothing is cut.
