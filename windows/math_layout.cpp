@@ -258,7 +258,8 @@ MathLines layOutLine(const Math& line, const QFont& font, double width) {
         double wide = word.empty() ? 0 : -blankAtEnd(word.back());
         for (const MathBox& box : word)
             wide += box.width;
-        if (!current.empty() && x + wide > width)
+        // A word too wide for a row of its own starts where it is, and is carried on from there.
+        if (!current.empty() && x + wide > width && indent + wide <= width)
             endRow();
         for (MathBox& box : word) {
             // A word wider than a row on its own is broken between its parts as a last resort.
@@ -282,7 +283,11 @@ MathLines layOutLine(const Math& line, const QFont& font, double width) {
                 }
                 current.push_back(textBox(box.kind, text.left(fits) + kCarriedOn, font));
                 endRow();
-                box = textBox(box.kind, text.mid(fits), font);
+                // The next row starts at a digit, not at the blank between two groups.
+                qsizetype rest = fits;
+                while (rest < text.size() - 1 && text[rest].isSpace())
+                    ++rest;
+                box = textBox(box.kind, text.mid(rest), font);
             }
             x += box.width;
             current.push_back(std::move(box));
