@@ -230,11 +230,11 @@ Math::Math(std::string symbols) : m_kind(Kind::Symbols), m_text(std::move(symbol
 
 Math::Math(const char* symbols) : Math(std::string(symbols)) {}
 
+Math::Math(Kind kind, std::vector<Math> parts, std::string text)
+    : m_kind(kind), m_text(std::move(text)), m_parts(std::move(parts)) {}
+
 Math Math::words(std::string text) {
-    Math math;
-    math.m_kind = Kind::Words;
-    math.m_text = std::move(text);
-    return math;
+    return Math(Kind::Words, {}, std::move(text));
 }
 
 Math Math::row(std::vector<Math> parts) {
@@ -245,39 +245,23 @@ Math Math::row(std::vector<Math> parts) {
 }
 
 Math Math::fraction(Math numerator, Math denominator) {
-    Math math;
-    math.m_kind = Kind::Fraction;
-    math.m_parts = {std::move(numerator), std::move(denominator)};
-    return math;
+    return Math(Kind::Fraction, {std::move(numerator), std::move(denominator)});
 }
 
 Math Math::root(Math radicand) {
-    Math math;
-    math.m_kind = Kind::Root;
-    math.m_parts = {std::move(radicand)};
-    return math;
+    return Math(Kind::Root, {std::move(radicand)});
 }
 
 Math Math::power(Math base, std::string exponent) {
-    Math math;
-    math.m_kind = Kind::Power;
-    math.m_text = std::move(exponent);
-    math.m_parts = {std::move(base)};
-    return math;
+    return Math(Kind::Power, {std::move(base)}, std::move(exponent));
 }
 
 Math Math::brackets(Math inner) {
-    Math math;
-    math.m_kind = Kind::Brackets;
-    math.m_parts = {std::move(inner)};
-    return math;
+    return Math(Kind::Brackets, {std::move(inner)});
 }
 
 Math Math::factor(Math inner) {
-    Math math;
-    math.m_kind = Kind::Factor;
-    math.m_parts = {std::move(inner)};
-    return math;
+    return Math(Kind::Factor, {std::move(inner)});
 }
 
 Math& Math::operator+=(Math other) {

@@ -59,6 +59,8 @@ public:
     std::string latex() const;
 
 private:
+    Math(Kind kind, std::vector<Math> parts, std::string text = {});
+
     Kind m_kind = Kind::Row;
     std::string m_text;
     std::vector<Math> m_parts;
