@@ -1731,7 +1731,7 @@ void TestWindows::copiesOfTheLines() {
     clipboard->clear();
     resolution->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(resolution));
-    resolution->page()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), resolution->page()); // the first of the window
     QTest::keySequence(resolution->page(), QKeySequence::Copy);
     QCOMPARE(clipboard->text(), text);
     const QList<QAction*> menu = resolution->page()->actions();
