@@ -3,9 +3,10 @@
 // into the boxes, in the real main window (offscreen), easy and hard inputs. The cases take
 // turns over several rounds, so that a busy moment of the machine falls on all of them; each
 // line gives the median over every click and the lowest median of a round. Then the window
-// "Resolución": opening it the first time and later, a Calcular while it is open, and one
-// repaint of its graph at 1920×1080.
+// "Resolución": opening it the first time and later, a Calcular while it is open, one repaint
+// of its graph at 1920×1080, and one of the whole window, its typeset lines with the graph.
 #include "windows/main_window.h"
+#include "windows/math_page.h"
 #include "windows/parabola_view.h"
 #include "windows/resolution_window.h"
 
@@ -116,10 +117,43 @@ int main(int argc, char* argv[]) {
         painter.end();
         repaints.push_back(microseconds(timer));
     }
+    // The whole window at 1920×1080: the typeset lines (laid out once for the size) and the graph.
+    std::vector<double> windowRepaints;
+    windows::ResolutionWindow* resolution = window.resolutionWindow();
+    resolution->resize(1920, 1080);
+    QImage whole(resolution->size(), QImage::Format_ARGB32_Premultiplied);
+    resolution->render(&whole); // laid out in the new width
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        resolution->render(&whole);
+        windowRepaints.push_back(microseconds(timer));
+    }
+    std::vector<double> pageRepaints;
+    QImage lines(resolution->page()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        resolution->page()->render(&lines);
+        pageRepaints.push_back(microseconds(timer));
+    }
+    std::vector<double> graphRenders;
+    QImage graphImage(resolution->graph()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        resolution->graph()->render(&graphImage);
+        graphRenders.push_back(microseconds(timer));
+    }
     std::printf("\nResolución, 1, -3, 1:\n");
     std::printf("%-40s %12.1f\n", "open the first time, us", firstOpen);
     std::printf("%-40s %12.1f\n", "open again, median us", median(opens));
     std::printf("%-40s %12.1f\n", "Calcular while open, median us", median(clicks));
     std::printf("%-40s %12.1f\n", "repaint the graph at 1920x1080, median us", median(repaints));
+    std::printf("%-40s %12.1f\n", "repaint the window at 1920x1080, median us",
+                median(windowRepaints));
+    std::printf("%-40s %12.1f\n", "of which the typeset lines, median us", median(pageRepaints));
+    std::printf("%-40s %12.1f\n", "of which the graph, median us", median(graphRenders));
+    std::printf("graph %d x %d\n", resolution->graph()->width(), resolution->graph()->height());
     return 0;
 }

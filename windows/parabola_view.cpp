@@ -211,7 +211,9 @@ void ParabolaView::paint(QPainter& painter, const QRectF& area) const {
         return i < pixels.size() && pixels[i] &&
                (side < 0 ? pixels[i]->y() < plot.top() : pixels[i]->y() > plot.bottom());
     };
-    painter.setPen(QPen(QColor(kCurve), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Bevelled joins: between segments a pixel long they look as round ones, at two thirds of
+    // the cost of drawing.
+    painter.setPen(QPen(QColor(kCurve), 2, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
     QPolygonF line;
     for (std::size_t i = 0; i <= pixels.size(); ++i) {
         const bool hidden =
