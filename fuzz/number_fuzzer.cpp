@@ -93,7 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                       error.kind() == runtime::ErrorKind::Overflow ||
                       error.kind() == runtime::ErrorKind::ZeroDenominator ||
                       error.kind() == runtime::ErrorKind::TooLong);
-        fuzz::require(error.text() == text);
+        // A text too long to be a number is not quoted back: the error holds the limit.
+        if (error.kind() == runtime::ErrorKind::TooLong)
+            fuzz::require(text.size() > runtime::kMaxNumberTextLength &&
+                          error.text() == std::to_string(runtime::kMaxNumberTextLength));
+        else
+            fuzz::require(error.text() == text);
         fuzz::require(!runtime::describe(error).empty());
         return 0;
     }
