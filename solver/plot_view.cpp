@@ -80,10 +80,12 @@ ChosenView chooseView(const Curve& curve, double vertexX, std::span<const PlotPo
         if (own.half == 0 || !std::isfinite(own.half))
             own.half = vertexX != 0 ? std::fabs(vertexX) : naturalHalfWidth(curve);
     }
-    // With the y axis, where it stays readable.
-    const Range ownRange = own.range();
-    const Span withAxis = Span::of(std::min(ownRange.low, 0.0), std::max(ownRange.high, 0.0));
-    Span x = withAxis.half <= kWidening * own.half ? withAxis : own;
+    // With the y axis, where it stays readable: widened on both sides alike, so that the axis
+    // of symmetry stays at the centre and both branches show as far.
+    Span x = own;
+    const double toYAxis = std::fabs(own.centre);
+    if (toYAxis > own.half && toYAxis <= kWidening * own.half)
+        x.half = toYAxis;
     x = x.widened(kMargin).readable();
 
     // Vertically: the curve over that width, the x axis, and the points that fit in it.

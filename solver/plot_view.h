@@ -47,8 +47,9 @@ struct ChosenView {
 
 // The part of the plane where the parabola's points can be read: its own neighbourhood (the
 // real roots with the vertex between them, or for complex roots twice the imaginary part on
-// either side of the vertex), widened to take in the y axis and the y-intercept unless that
-// makes it more than ten times as wide; vertically, the curve over that width, the x axis and
+// either side of the vertex), widened on both sides alike to take in the y axis and the
+// y-intercept unless that makes it more than ten times as wide, so that the axis of symmetry is
+// at its centre; vertically, the curve over that width, the x axis and
 // the points that fit, each side with a margin of kMargin of the span. points are the roots
 // (real ones only), the vertex and the y-intercept; a point that is not a finite double or
 // does not fit is listed outside. Coordinates stay within the doubles, and the span is never

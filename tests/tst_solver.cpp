@@ -1047,6 +1047,20 @@ void TestSolver::chosenView() {
                      graph.points[i].label.c_str());
         }
     }
+    // Symmetric about the axis of symmetry, within a thousandth of the width (a pixel).
+    const double centre = view.x.low / 2 + view.x.high / 2;
+    QVERIFY2(std::fabs(centre - graph.axis) <= (view.x.high / 2 - view.x.low / 2) / 500,
+             qPrintable(QString::number(centre) + QStringLiteral(" against ") +
+                        QString::number(graph.axis)));
+    // Every marked point in view is on the curve, within a thousandth of the view's height.
+    for (const solver::MarkedPoint& point : graph.points)
+        if (view.x.contains(point.at.x) && view.y.contains(point.at.y))
+            QVERIFY2(std::fabs(graph.curve.at(point.at.x) - point.at.y) <=
+                         (view.y.high / 2 - view.y.low / 2) / 500,
+                     point.label.c_str());
+    // A small equation shows all its points, double and complex roots included.
+    if (a.size() <= 2 && b.size() <= 2 && c.size() <= 2)
+        QVERIFY(outside.empty());
     // The curve has a value, or an infinity beyond the doubles, everywhere in view.
     for (int i = 0; i <= 100; ++i)
         QVERIFY(!std::isnan(graph.curve.at(view.x.low + (view.x.high - view.x.low) * i / 100)));
