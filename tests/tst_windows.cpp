@@ -2060,9 +2060,27 @@ void TestWindows::graphZoomsMovesAndFits() {
     // Left of the middle, where the pointer was, the view's left side moved less than its right.
     QVERIFY(graph->view().x.low - chosen.x.low < chosen.x.high - graph->view().x.high);
     graph->setFocus();
-    const double left = graph->view().x.low;
+    // Each arrow shows what lies that way, a tenth of the view further.
+    for (const auto& [key, across, up] : {std::tuple{Qt::Key_Right, 1, 0},
+                                          {Qt::Key_Left, -1, 0},
+                                          {Qt::Key_Up, 0, 1},
+                                          {Qt::Key_Down, 0, -1}}) {
+        const solver::View before = graph->view();
+        QTest::keyClick(graph, key);
+        const double height = before.y.high - before.y.low;
+        QVERIFY(std::fabs(graph->view().x.low - before.x.low - across * width() / 10) <
+                width() * 1e-9);
+        QVERIFY(std::fabs(graph->view().y.low - before.y.low - up * height / 10) < height * 1e-9);
+    }
+    // The pointer's coordinates follow the view under it, or clear: never the old view's.
+    QString where;
+    connect(graph, &windows::ParabolaView::pointerMoved, graph,
+            [&where](const QString& text) { where = text; });
+    QTest::mouseMove(graph, pointer.toPoint());
+    const QString before = where;
+    QVERIFY(!before.isEmpty());
     QTest::keyClick(graph, Qt::Key_Right);
-    QVERIFY(std::fabs(graph->view().x.low - left - width() / 10) < width() * 1e-9);
+    QVERIFY(where != before);
     QTest::keyClick(graph, Qt::Key_Minus);
     QVERIFY(width() > (chosen.x.high - chosen.x.low) * 0.99);
     QTest::keyClick(graph, Qt::Key_Home);

@@ -5,6 +5,7 @@
 #include "runtime/qt/shown_text.h"
 #include "runtime/texts.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,6 +85,7 @@ void ParabolaView::relabel(solver::Graph graph) {
 void ParabolaView::fit() {
     if (m_graph)
         m_view = m_graph->chosen.view;
+    followPointer();
     update();
 }
 
@@ -291,6 +293,7 @@ void ParabolaView::setView(solver::View view) {
     if (!solver::drawable(view.x) || !solver::drawable(view.y))
         return; // closer or farther than the doubles can draw: it stays as it is
     m_view = view;
+    followPointer();
     update();
 }
 
@@ -330,10 +333,15 @@ void ParabolaView::mouseMoveEvent(QMouseEvent* event) {
         setView({{m_view.x.low + dx, m_view.x.high + dx}, {m_view.y.low + dy, m_view.y.high + dy}});
         return;
     }
-    if (!plotArea(rect()).contains(event->position())) {
+    showPointer(event->position());
+}
+
+void ParabolaView::showPointer(QPointF pixel) {
+    if (!m_graph || !plotArea(rect()).contains(pixel)) {
         Q_EMIT pointerMoved({});
         return;
     }
+    const QPointF at = pointOf(pixel, rect());
     // To a tenth of the ticks' step: as many decimals as that needs.
     const auto coordinate = [this](double value, const solver::Range& range) {
         const int exponent = solver::ticks(range, m_separator.toStdString()).exponent - 1;
@@ -353,6 +361,13 @@ void ParabolaView::mouseMoveEvent(QMouseEvent* event) {
 
 void ParabolaView::mouseReleaseEvent(QMouseEvent*) {
     m_dragFrom.reset();
+}
+
+void ParabolaView::followPointer() {
+    if (underMouse())
+        showPointer(mapFromGlobal(QCursor::pos()));
+    else
+        Q_EMIT pointerMoved({});
 }
 
 void ParabolaView::leaveEvent(QEvent*) {

@@ -42,7 +42,8 @@ public:
     QString description() const;
 
 Q_SIGNALS:
-    // "x = 1,25; y = −0,5" while the pointer is over the plot, empty when it leaves.
+    // "x = 1,25; y = −0,5" while the pointer is over the plot, again whenever the view under it
+    // changes; empty when it leaves, or when the view changes with the pointer elsewhere.
     void pointerMoved(const QString& where);
 
 protected:
@@ -63,6 +64,10 @@ private:
     void move(double across, double up);
     void setView(solver::View view);
     void describe();
+    // The pointer's coordinates at a pixel of the widget, or none outside the plot.
+    void showPointer(QPointF pixel);
+    // Shows them again after a change of view: where the pointer is over the widget, or none.
+    void followPointer();
 
     std::optional<solver::Graph> m_graph;
     QString m_separator = QStringLiteral(",");
