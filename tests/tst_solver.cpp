@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The "Calcular" command against a fake window, and the numbers against the exact reference.
 #include "compare_bits.h"
+#include "form_reader.h"
 #include "reference.h"
 #include "runtime/errors.h"
 #include "runtime/texts.h"
@@ -1031,6 +1032,15 @@ void TestSolver::chosenView() {
             QVERIFY(std::fabs(units - std::round(units)) < 1e-6);
             if (i > 0)
                 QVERIFY(std::fabs(ticks.at[i] - ticks.at[i - 1] - step) <= step * 1e-9);
+        }
+        // Each label, read as a person reads it, is its own tick's place.
+        const solver::Ticks pointed = solver::ticks(range, ".");
+        for (std::size_t i = 0; i < pointed.at.size(); ++i) {
+            const auto read = formreader::evaluate(pointed.labels[i]);
+            QVERIFY2(read && read->im == "0", pointed.labels[i].c_str());
+            QVERIFY2(std::fabs(std::stod(read->re) - pointed.at[i]) <=
+                         1e-12 * std::max(std::fabs(pointed.at[i]), step),
+                     pointed.labels[i].c_str());
         }
     }
     // Every point inside, with a margin of 6% of the view from each side, or said to be out.
