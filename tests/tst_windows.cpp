@@ -1686,6 +1686,12 @@ void TestWindows::graphCrossesTheAxisAtTheRoots() {
         QVERIFY2(std::fabs(crossings[i] - roots[i]) <= 1,
                  qPrintable(
                      QStringLiteral("crosses at %1, root at %2").arg(crossings[i]).arg(roots[i])));
+    // Right side up: at the vertex the curve is below the x axis on the screen exactly where
+    // its y is negative.
+    for (const solver::MarkedPoint& point : graph->graph()->points)
+        if (point.kind == solver::MarkedPoint::Kind::Vertex)
+            QVERIFY((side(qRound(graph->pixelOf({point.at.x, point.at.y}, area).x())) > 0) ==
+                    (point.at.y < 0));
 }
 
 // The letters and digits of a text, in their order, without accents: what a page must hold of
