@@ -96,14 +96,34 @@ Graph Resolution::graph(int places) const {
     graph.curve.second = roots.complex ? std::fabs(roots.im.nearest) : roots.second.nearest;
     graph.axis = nearestOf(vertexX);
 
-    const auto shortly = [&](const Surd& x) { return approximately(x, places, separator); };
-    const auto pointLabel = [&](const std::string& name, const mpq_class& x, const mpq_class& y) {
-        const Approximation across = shortly(surdOf(x)), up = shortly(surdOf(y));
-        const std::string point = student.point(across.math, up.math).plain();
-        const bool exact = across.exact && up.exact;
-        if (name.empty()) // a point alone: "(0; 1)", "≈ (0; 0,33)"
-            return exact ? point : "≈ " + point;
-        return name + (exact ? " = " : " ≈ ") + point;
+    // A coordinate as the point's label writes it: its exact form where that is short, "5/2",
+    // otherwise its value at the decimals asked for, "2,62" (rounded: the label says "≈").
+    struct Coordinate {
+        Math math;
+        bool rounded = false;
+    };
+    const auto coordinate = [&](const std::optional<Math>& exact, const Surd& value) {
+        if (exact && notation::characters(exact->plain()) <= kShortLabelValue)
+            return Coordinate{*exact, false};
+        const Approximation shown = approximately(value, places, separator);
+        return Coordinate{shown.math, !shown.exact};
+    };
+    const auto rational = [&](const mpq_class& value) {
+        std::optional<Math> exact;
+        try {
+            exact = student.number(value);
+        } catch (const notation::TooLong&) {
+            // far too long to be short
+        }
+        return coordinate(exact, surdOf(value));
+    };
+    // "(3; 0)", "≈ (2,62; 0)", "V = (5/2; −1/4)", "V ≈ (0,71; −2,12)".
+    const auto pointLabel = [&](const std::string& name, const Coordinate& x, const Coordinate& y) {
+        const std::string point = student.point(x.math, y.math).plain();
+        const bool rounded = x.rounded || y.rounded;
+        if (name.empty())
+            return rounded ? "≈ " + point : point;
+        return name + (rounded ? " ≈ " : " = ") + point;
     };
     if (!roots.complex) {
         const std::array<Surd, 2> surds = rootSurds(integers);
@@ -111,20 +131,21 @@ Graph Resolution::graph(int places) const {
         for (const bool first : {true, false}) {
             if (twice && !first)
                 break;
-            const Approximation root = shortly(surds[first ? 0 : 1]);
-            const std::string name = twice ? "x₁ = x₂" : first ? "x₁" : "x₂";
+            const Coordinate root =
+                coordinate(first ? worked.forms.first : worked.forms.second, surds[first ? 0 : 1]);
             graph.points.push_back({MarkedPoint::Kind::Root,
                                     {first ? roots.first.nearest : roots.second.nearest, 0},
-                                    name + (root.exact ? " = " : " ≈ ") + root.text});
+                                    pointLabel("", root, rational(0))});
         }
     } else {
         graph.noCrossing = std::string(texts::kNoCrossing);
     }
     graph.points.push_back({MarkedPoint::Kind::Vertex,
                             {graph.axis, nearestOf(vertexY)},
-                            pointLabel("V", vertexX, vertexY)});
-    graph.points.push_back(
-        {MarkedPoint::Kind::YIntercept, {0, nearestOf(c)}, pointLabel("", 0, c)});
+                            pointLabel("V", rational(vertexX), rational(vertexY))});
+    graph.points.push_back({MarkedPoint::Kind::YIntercept,
+                            {0, nearestOf(c)},
+                            pointLabel("", rational(0), rational(c))});
 
     std::vector<PlotPoint> at;
     for (const MarkedPoint& point : graph.points)

@@ -19,12 +19,16 @@ namespace solver {
 class Quadratic;
 
 // A point the graph marks, with its value: "x₁ ≈ 2,62", "V = (1,5; −1,25)", "(0; 1)".
+// A point the graph marks, labelled as the point it is: "(3; 0)", "V = (5/2; −1/4)", with each
+// coordinate exact where that takes at most kShortLabelValue characters, otherwise rounded to
+// the decimals asked for and the label saying "≈": "≈ (2,62; 0)".
 struct MarkedPoint {
     enum class Kind { Root, Vertex, YIntercept };
     Kind kind = Kind::Root;
     PlotPoint at;
     std::string label;
 };
+inline constexpr std::size_t kShortLabelValue = 8;
 
 struct Graph {
     std::string function; // "y = x² − 3x + 1"

@@ -951,19 +951,20 @@ void TestSolver::graphLabels_data() {
     QTest::addColumn<int>("places");
     QTest::addColumn<QStringList>("labels"); // the roots', the vertex's, the y-intercept's
 
-    // At the decimals chosen; "≈" only where a value is rounded, an exact one with its own.
-    QTest::newRow("rounded to 2") << std::string("0,001") << std::string("-0,003")
+    // Points, each coordinate exact where that is short (8 characters at most), otherwise at the
+    // decimals chosen; "≈" only where one is rounded.
+    QTest::newRow("short, exact") << std::string("0,001") << std::string("-0,003")
                                   << std::string("0,002") << 2
-                                  << QStringList{"x₁ = 2", "x₂ = 1", "V ≈ (1,5; 0,00)",
-                                                 "≈ (0; 0,00)"};
-    QTest::newRow("exact at 5") << std::string("0,001") << std::string("-0,003")
-                                << std::string("0,002") << 5
-                                << QStringList{"x₁ = 2", "x₂ = 1", "V = (1,5; −0,00025)",
-                                               "(0; 0,002)"};
-    QTest::newRow("to units") << std::string("1") << std::string("-3") << std::string("1") << 0
-                              << QStringList{"x₁ ≈ 3", "x₂ ≈ 0", "V ≈ (2; −1)", "(0; 1)"};
+                                  << QStringList{"(2; 0)", "(1; 0)", "V = (1,5; −0,00025)",
+                                                 "(0; 0,002)"};
+    QTest::newRow("long, rounded")
+        << std::string("1") << std::string("-3") << std::string("1") << 2
+        << QStringList{"≈ (2,62; 0)", "≈ (0,38; 0)", "V = (3/2; −5/4)", "(0; 1)"};
+    QTest::newRow("to units") << std::string("0,5") << std::string("-1,2") << std::string("0,3")
+                              << 0
+                              << QStringList{"≈ (2; 0)", "≈ (0; 0)", "V = (1,2; −0,42)",
+                                             "(0; 0,3)"};
 }
-
 void TestSolver::graphLabels() {
     QFETCH(std::string, a);
     QFETCH(std::string, b);

@@ -1529,7 +1529,7 @@ void TestWindows::resolutionFollowsTheBoxes() {
     resolution->findChild<QSpinBox*>(QStringLiteral("decimals"))->setValue(4);
     QVERIFY(resolution->text().contains(QStringLiteral("≈ 2,6180, x₂")));
     QCOMPARE(QString::fromStdString(resolution->graph()->graph()->points[0].label),
-             QStringLiteral("x₁ ≈ 2,6180"));
+             QStringLiteral("≈ (2,6180; 0)"));
     // The very view, compared exactly: it is kept, not chosen again.
     QVERIFY(resolution->graph()->view().x.low == zoomed.x.low &&
             resolution->graph()->view().y.high == zoomed.y.high);

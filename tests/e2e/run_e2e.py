@@ -213,7 +213,7 @@ def scenario_resolution(p):
         if line not in text.split("\n"):
             raise AssertionError(f"no line {line!r} in {text!r}")
     graph = p.find(window, name="Gráfica de la parábola")
-    expect("x₁ ≈ 2,62" in graph.get_description(), True, "the graph's description")
+    expect("≈ (2,62; 0)" in graph.get_description(), True, "the graph's description")
     p.click(p.box("Primera raíz"))
     p.key("Menu")
     time.sleep(0.5)
