@@ -36,6 +36,30 @@ double logMagnitude(const mpq_class& value) {
     return logarithm;
 }
 
+// A value as the graph labels it where its decimals are long: to a few significant digits, rounded
+// half away from zero from its 15 (a value within 10⁻¹⁵ of a tie may round the other way).
+Rounded fewerDigits(Rounded value, std::size_t kept) {
+    if (value.digits.size() <= kept)
+        return value;
+    std::string digits = value.digits.substr(0, kept);
+    if (value.digits[kept] >= '5') {
+        std::size_t i = kept;
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++value.exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    value.digits = digits;
+    return value;
+}
+
 } // namespace
 
 struct Resolution::Worked {
@@ -106,7 +130,17 @@ Graph Resolution::graph(int places) const {
         if (exact && notation::characters(exact->plain()) <= kShortLabelValue)
             return Coordinate{*exact, false};
         const Approximation shown = approximately(value, places, separator);
-        return Coordinate{shown.math, !shown.exact};
+        if (notation::characters(shown.text) <= kLongLabelValue)
+            return Coordinate{shown.math, !shown.exact};
+        // m·10ⁿ with four significant digits at most: "≈ 6,173·10⁷", "10¹⁴".
+        const Rounded shorter = fewerDigits(rounded(value), 4);
+        const std::string& digits = shorter.digits;
+        const std::string text = std::string(shorter.negative ? "-" : "") + digits.substr(0, 1) +
+                                 (digits.size() > 1 ? separator + digits.substr(1) : "") + "E" +
+                                 std::to_string(shorter.exponent);
+        const mpq_class written = scaled(mpq_class(mpz_class(digits) * (shorter.negative ? -1 : 1)),
+                                         shorter.exponent + 1 - static_cast<long>(digits.size()));
+        return Coordinate{notation::number(text), !equals(value, written)};
     };
     const auto rational = [&](const mpq_class& value) {
         std::optional<Math> exact;

@@ -21,7 +21,8 @@ class Quadratic;
 // A point the graph marks, with its value: "x₁ ≈ 2,62", "V = (1,5; −1,25)", "(0; 1)".
 // A point the graph marks, labelled as the point it is: "(3; 0)", "V = (5/2; −1/4)", with each
 // coordinate exact where that takes at most kShortLabelValue characters, otherwise rounded to
-// the decimals asked for and the label saying "≈": "≈ (2,62; 0)".
+// the decimals asked for and the label saying "≈": "≈ (2,62; 0)"; a rounded coordinate longer
+// than kLongLabelValue characters to four significant digits.
 struct MarkedPoint {
     enum class Kind { Root, Vertex, YIntercept };
     Kind kind = Kind::Root;
@@ -29,6 +30,8 @@ struct MarkedPoint {
     std::string label;
 };
 inline constexpr std::size_t kShortLabelValue = 8;
+// A rounded coordinate longer than this is written to four significant digits: "≈ 6,173·10⁷".
+inline constexpr std::size_t kLongLabelValue = 12;
 
 struct Graph {
     std::string function; // "y = x² − 3x + 1"

@@ -2,8 +2,10 @@
 // The three windows as a person meets them: what they show and where, typing, buttons, menu,
 // keys, the clock, the exact values; and the start-up's command line.
 #include "compare_bits.h"
+#include "text_boxes.h"
 #include "windows/about_window.h"
 #include "windows/application.h"
+#include "windows/graph_layout.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"
 #include "windows/math_layout.h"
@@ -293,6 +295,7 @@ private slots:
     void nothingBehindASaveDialog();
     void closingTakesTheResolutionAlong();
     void graphZoomsMovesAndFits();
+    void graphLabelsTouchNothing();
 };
 
 void TestWindows::initTestCase() {
@@ -2095,4 +2098,111 @@ void TestWindows::graphZoomsMovesAndFits() {
 }
 
 QTEST_MAIN(TestWindows)
+
+namespace {
+
+// What is wrong with a graph's layout in area, or nothing: a label over a line of the graph
+// (the curve, an axis), over a number, a name, a point or another label, or outside the widget;
+// two numbers over each other.
+QString faultIn(const windows::GraphLayout& layout, const QRectF& area) {
+    std::vector<QRectF> others;
+    for (const windows::GraphText& text : layout.ticks) {
+        for (const QRectF& other : others)
+            if (other.intersects(text.rect))
+                return QStringLiteral("two numbers over each other: ") + text.text;
+        others.push_back(text.rect);
+    }
+    for (const windows::GraphText& name : layout.axisNames)
+        others.push_back(name.rect);
+    others.push_back(layout.function.rect);
+    for (const windows::GraphText& label : layout.labels) {
+        const QString fault = label.text + QStringLiteral(": ");
+        if (!area.contains(label.rect))
+            return fault + QStringLiteral("outside the widget");
+        // Within the clearance, less what rounding may take off.
+        const double clear = windows::kLabelClearance - 0.01;
+        const QRectF around = label.rect.adjusted(-clear, -clear, clear, clear);
+        for (const QPolygonF& line : layout.curve)
+            for (qsizetype i = 1; i < line.size(); ++i)
+                if (windows::meets(QLineF(line[i - 1], line[i]), around))
+                    return fault + QStringLiteral("on the curve");
+        for (const std::optional<QLineF>& axis : {layout.xAxis, layout.yAxis})
+            if (axis && windows::meets(*axis, around))
+                return fault + QStringLiteral("on an axis");
+        for (const windows::GraphLayout::Marker& marker : layout.markers)
+            if (label.rect.contains(marker.at))
+                return fault + QStringLiteral("on a point");
+        for (const QRectF& other : others)
+            if (other.intersects(label.rect))
+                return fault + QStringLiteral("on a number, a name or a label");
+        others.push_back(label.rect);
+    }
+    return {};
+}
+
+} // namespace
+
+void TestWindows::graphLabelsTouchNothing() {
+    // Every small equation, fitted; and far ones, fitted and as far in and out as the view goes.
+    windows::ParabolaView view;
+    view.resize(300, 220); // narrow, where numbers and labels are crowded
+    const QRectF area(QPointF(0, 0), view.size());
+    int laidOut = 0;
+    const auto check = [&](const std::array<std::string, 3>& typed, bool zoom) {
+        windowless::TextBoxes boxes(typed, ",");
+        solver::WindowValues values;
+        solver::calculate(boxes, values);
+        if (!boxes.resolution)
+            return QString();
+        view.setGraph(boxes.resolution->graph(2), QStringLiteral(","));
+        const QString name = QString::fromStdString(typed[0] + "; " + typed[1] + "; " + typed[2]);
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Plus, Qt::Key_Minus}) {
+            QTest::keyClick(&view, key);
+            for (int i = 0; zoom && key != Qt::Key_Home && i < 200; ++i)
+                QTest::keyClick(&view, key);
+            ++laidOut;
+            if (const QString fault = faultIn(view.layOut(area), area); !fault.isEmpty())
+                return name + QStringLiteral(", ") + QString::number(int(key)) +
+                       QStringLiteral(": ") + fault;
+            if (!zoom)
+                break;
+        }
+        return QString();
+    };
+    for (int a = -4; a <= 4; ++a)
+        for (int b = -4; b <= 4; ++b)
+            for (int c = -4; c <= 4; ++c)
+                if (a != 0) {
+                    const QString fault =
+                        check({std::to_string(a), std::to_string(b), std::to_string(c)}, false);
+                    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                }
+    for (const std::array<std::string, 3>& typed :
+         std::initializer_list<std::array<std::string, 3>>{
+             {"1", "-2000000000000000", "999999999999999999999999999999"}, // roots 10¹⁵ ± 1
+             {"1", "-123456789,123", "0"},
+             {"1e300", "0", "-1e-300"},
+             {"1", "-3", "1"},
+             {"1e-300", "1", "1"},
+             {"1", "-1", "1e-50000"},
+             {"1", "-2000000", "1e12"},
+             {"1e150", "0", "-1e150"},
+             {"1", "1e8", "1"},
+             {"-3", "1e-200", "1e-200"},
+             {"1e-100", "1,3e154", "0"},
+             {"0,001", "-0,003", "0,002"},
+             {"317811", "-1028458", "832040"},
+             {"1", "-200000000000000", "9999999999999999999999999999"}, // 10¹⁴ ± 1
+             {"-1", "0", "1e-10"},
+             {"2", "-4", "2"},
+             {"1/3", "-1/7", "1/11"},
+             {"-0,5", "1,2", "-0,3"},
+             {"1", "123456789", "-1"},
+             {"1", "-10", "26"}}) {
+        const QString fault = check(typed, true);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    QVERIFY(laidOut > 700);
+}
+
 #include "tst_windows.moc"

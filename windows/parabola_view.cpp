@@ -19,46 +19,13 @@ namespace {
 
 constexpr QRgb kBackground = 0xFFFFFF;
 constexpr QRgb kGrid = 0xE1E1E1;
-constexpr QRgb kAxes = 0x282828;
-constexpr QRgb kText = 0x3C3C3C;
 constexpr QRgb kSymmetry = 0x787878;
-constexpr double kMarkerRadius = 4.5;
 constexpr double kZoomStep = 0.8; // one notch of the wheel, or + from the keyboard
 constexpr double kMoveStep = 0.1; // of the view, for an arrow key
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-QColor colourOf(solver::MarkedPoint::Kind kind) {
-    switch (kind) {
-    case solver::MarkedPoint::Kind::Root:
-        return QColor(ParabolaView::kRoot);
-    case solver::MarkedPoint::Kind::Vertex:
-        return QColor(ParabolaView::kVertex);
-    case solver::MarkedPoint::Kind::YIntercept:
-        return QColor(ParabolaView::kYIntercept);
-    }
-    return QColor(kAxes);
-}
-
-// The plane to the pixels of a plot: one QTransform, applied to coordinates measured from the
-// view's corner first (a coordinate of 1e300 scaled whole would leave nothing of the pixels
-// once the corner is taken off).
-class Mapping {
-public:
-    Mapping(const solver::View& view, const QRectF& plot)
-        : m_view(view), m_toPlot(QTransform::fromTranslate(plot.left(), plot.bottom())
-                                     .scale(plot.width(), -plot.height())) {}
-    QPointF operator()(double x, double y) const {
-        return m_toPlot.map(QPointF((x - m_view.x.low) / (m_view.x.high - m_view.x.low),
-                                    (y - m_view.y.low) / (m_view.y.high - m_view.y.low)));
-    }
-
-private:
-    solver::View m_view;
-    QTransform m_toPlot;
-};
 
 } // namespace
 
@@ -108,13 +75,11 @@ QString ParabolaView::description() const {
 }
 
 QRectF ParabolaView::plotArea(const QRectF& area) const {
-    // Room on the left for the widest label of the y axis, below for those of the x axis.
-    double widest = 0;
-    if (m_graph && solver::drawable(m_view.y))
-        for (const std::string& label : solver::ticks(m_view.y, m_separator.toStdString()).labels)
-            widest = std::max(widest, fontMetrics().horizontalAdvance(fromUtf8(label)) * 1.0);
-    const double line = fontMetrics().height();
-    return area.adjusted(widest + 10, 8, -12, -(line + 8));
+    return windows::plotArea(area, QFontMetricsF(font()), m_view, m_separator);
+}
+
+GraphLayout ParabolaView::layOut(const QRectF& area) const {
+    return layOutGraph(*m_graph, m_view, area, QFontMetricsF(font()), m_separator);
 }
 
 QPointF ParabolaView::pixelOf(QPointF point, const QRectF& area) const {
@@ -135,147 +100,64 @@ void ParabolaView::paint(QPainter& painter, const QRectF& area) const {
     painter.setFont(font());
     painter.fillRect(area, QColor(kBackground));
     if (!m_graph) {
-        painter.setPen(QColor(kText));
+        painter.setPen(QColor(kTextColour));
         painter.drawText(area, Qt::AlignCenter,
                          runtime::translated(runtime::texts::kNothingSolved));
         painter.restore();
         return;
     }
-    const QRectF plot = plotArea(area);
-    const Mapping toPixel(m_view, plot);
-    const std::string separator = m_separator.toStdString();
-    const solver::Ticks across = solver::ticks(m_view.x, separator);
-    const solver::Ticks up = solver::ticks(m_view.y, separator);
     const QFontMetricsF metrics(font(), painter.device());
-
-    // The grid, its labels, the axes and the axis of symmetry.
-    for (std::size_t i = 0; i < across.at.size(); ++i) {
-        const double x = toPixel(across.at[i], 0).x();
-        painter.setPen(QPen(QColor(kGrid), 1));
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        painter.setPen(QColor(kText));
-        const QString label = fromUtf8(across.labels[i]);
-        const double width = metrics.horizontalAdvance(label);
-        painter.drawText(QPointF(std::clamp(x - width / 2, area.left(), area.right() - width),
-                                 plot.bottom() + metrics.ascent() + 4),
-                         label);
-    }
-    for (std::size_t i = 0; i < up.at.size(); ++i) {
-        const double y = toPixel(0, up.at[i]).y();
-        painter.setPen(QPen(QColor(kGrid), 1));
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(QColor(kText));
-        const QString label = fromUtf8(up.labels[i]);
-        painter.drawText(QPointF(plot.left() - metrics.horizontalAdvance(label) - 5,
-                                 y + metrics.ascent() / 2 - 1),
-                         label);
-    }
-    painter.setClipRect(plot);
-    painter.setPen(QPen(QColor(kAxes), 1.2));
-    if (m_view.y.contains(0)) {
-        const double y = toPixel(0, 0).y();
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    }
-    if (m_view.x.contains(0)) {
-        const double x = toPixel(0, 0).x();
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-    }
-    if (m_view.x.contains(m_graph->axis)) {
-        const double x = toPixel(m_graph->axis, 0).x();
-        painter.setPen(QPen(QColor(kSymmetry), 1, Qt::DashLine));
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-    }
-
-    // The curve, a point for every pixel across and one at the vertex, as polylines broken where
-    // it has no value; a point far above or below the plot is kept only where the curve
-    // crosses the plot's edge next to it, so that no segment runs long outside the clip.
-    const int samples = static_cast<int>(std::ceil(plot.width()));
-    std::vector<double> xs;
-    xs.reserve(static_cast<std::size_t>(samples) + 2);
-    for (int i = 0; i <= samples; ++i)
-        xs.push_back(m_view.x.low + (m_view.x.high - m_view.x.low) * i / samples);
-    if (m_view.x.contains(m_graph->axis))
-        xs.insert(std::upper_bound(xs.begin(), xs.end(), m_graph->axis), m_graph->axis);
-    std::vector<std::optional<QPointF>> pixels;
-    pixels.reserve(xs.size());
-    constexpr double kFar = 1e5; // pixels beyond the plot that still draw true in floats
-    for (const double x : xs) {
-        const double y = m_graph->curve.at(x);
-        if (std::isnan(y)) {
-            pixels.emplace_back();
-            continue;
-        }
-        const double height = std::isfinite(y) ? toPixel(x, y).y() : (y > 0 ? -kFar : kFar);
-        pixels.emplace_back(QPointF(toPixel(x, 0).x(),
-                                    std::clamp(height, plot.top() - kFar, plot.bottom() + kFar)));
-    }
-    const auto outside = [&](std::size_t i, int side) {
-        return i < pixels.size() && pixels[i] &&
-               (side < 0 ? pixels[i]->y() < plot.top() : pixels[i]->y() > plot.bottom());
+    const GraphLayout layout = layOutGraph(*m_graph, m_view, area, metrics, m_separator);
+    const auto write = [&](const GraphText& text, int flags = Qt::AlignCenter) {
+        painter.setPen(QColor(text.colour));
+        painter.drawText(text.rect, flags, text.text);
     };
+
+    painter.setPen(QPen(QColor(kGrid), 1));
+    for (const QLineF& line : layout.grid)
+        painter.drawLine(line);
+    painter.save();
+    painter.setClipRect(layout.plot);
+    if (layout.symmetry) {
+        painter.setPen(QPen(QColor(kSymmetry), 1, Qt::DashLine));
+        painter.drawLine(*layout.symmetry);
+    }
+    painter.setPen(QPen(QColor(kAxesColour), 1.2));
+    for (const std::optional<QLineF>& axis : {layout.xAxis, layout.yAxis})
+        if (axis)
+            painter.drawLine(*axis);
+    painter.setBrush(QColor(kAxesColour));
+    for (const QPolygonF& arrow : layout.arrows)
+        painter.drawPolygon(arrow);
+    painter.setBrush(Qt::NoBrush);
     // Bevelled joins: between segments a pixel long they look as round ones, at two thirds of
     // the cost of drawing.
-    painter.setPen(QPen(QColor(kCurve), 2, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-    QPolygonF line;
-    for (std::size_t i = 0; i <= pixels.size(); ++i) {
-        const bool hidden =
-            i < pixels.size() && pixels[i] &&
-            ((outside(i, -1) && i > 0 && outside(i - 1, -1) && outside(i + 1, -1)) ||
-             (outside(i, 1) && i > 0 && outside(i - 1, 1) && outside(i + 1, 1)));
-        if (i < pixels.size() && pixels[i] && !hidden) {
-            line << *pixels[i];
-            continue;
-        }
-        if (line.size() > 1)
-            painter.drawPolyline(line);
-        line.clear();
-    }
+    painter.setPen(QPen(QColor(kCurveColour), 2, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    for (const QPolygonF& line : layout.curve)
+        painter.drawPolyline(line);
+    painter.restore();
 
-    // The marked points, hollow, so that the curve shows through them, and their values, each
-    // on the first side of its point where it covers no other point or value.
-    std::vector<QRectF> taken;
-    for (const solver::MarkedPoint& point : m_graph->points)
-        if (m_view.x.contains(point.at.x) && m_view.y.contains(point.at.y))
-            taken.push_back(
-                QRectF(toPixel(point.at.x, point.at.y), QSizeF())
-                    .adjusted(-kMarkerRadius, -kMarkerRadius, kMarkerRadius, kMarkerRadius));
-    for (const solver::MarkedPoint& point : m_graph->points) {
-        if (!m_view.x.contains(point.at.x) || !m_view.y.contains(point.at.y))
-            continue;
-        const QPointF at = toPixel(point.at.x, point.at.y);
-        painter.setPen(QPen(colourOf(point.kind), 2));
-        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
-        const QString label = fromUtf8(point.label);
-        const QSizeF size(metrics.horizontalAdvance(label), metrics.height());
-        const double gap = kMarkerRadius + 3;
-        QRectF place;
-        for (const QPointF corner : {QPointF(gap, -gap - size.height()),
-                                     QPointF(-gap - size.width(), -gap - size.height()),
-                                     QPointF(gap, gap), QPointF(-gap - size.width(), gap)}) {
-            place = QRectF(at + corner, size);
-            const bool free = std::none_of(taken.begin(), taken.end(), [&](const QRectF& other) {
-                return other.intersects(place);
-            });
-            if (free && plot.contains(place))
-                break;
-        }
-        taken.push_back(place);
-        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, label);
+    for (const GraphText& number : layout.ticks)
+        write(number);
+    QFont italic = font();
+    italic.setItalic(true);
+    painter.setFont(italic);
+    for (const GraphText& name : layout.axisNames)
+        write(name);
+    painter.setFont(font());
+    // The marked points, hollow, so that the curve shows through them.
+    for (const GraphLayout::Marker& marker : layout.markers) {
+        painter.setPen(QPen(QColor(marker.colour), 2));
+        painter.drawEllipse(marker.at, kMarkerRadius, kMarkerRadius);
     }
-
-    // What the view leaves out, and a parabola that does not meet the x axis, in words.
-    QStringList notes;
-    for (const std::string& note : {m_graph->noCrossing, m_graph->outside})
-        if (!note.empty())
-            notes << fromUtf8(note);
-    if (!notes.isEmpty()) {
-        const QRectF box = plot.adjusted(6, 4, -6, -4);
-        const QRectF used = metrics.boundingRect(
-            box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes.join(QLatin1Char('\n')));
-        painter.fillRect(used.adjusted(-3, -1, 3, 1), QColor(255, 255, 255, 220));
-        painter.setPen(QColor(kText));
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         notes.join(QLatin1Char('\n')));
+    for (const GraphText& label : layout.labels) {
+        painter.fillRect(label.rect, QColor(kBackground));
+        write(label);
+    }
+    write(layout.function, Qt::AlignLeft | Qt::AlignVCenter);
+    if (layout.note) {
+        painter.fillRect(layout.note->rect, QColor(255, 255, 255, 220));
+        write(*layout.note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     }
     painter.restore();
 }

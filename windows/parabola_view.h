@@ -5,6 +5,7 @@
 #pragma once
 
 #include "solver/resolution.h"
+#include "windows/graph_layout.h"
 
 #include <QColor>
 #include <QWidget>
@@ -17,10 +18,10 @@ class ParabolaView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr QRgb kCurve = 0x0050C8;
-    static constexpr QRgb kRoot = 0xC81E1E;
-    static constexpr QRgb kVertex = 0x00823C;
-    static constexpr QRgb kYIntercept = 0xAA5A00;
+    static constexpr QRgb kCurve = kCurveColour;
+    static constexpr QRgb kRoot = kRootColour;
+    static constexpr QRgb kVertex = kVertexColour;
+    static constexpr QRgb kYIntercept = kYInterceptColour;
 
     explicit ParabolaView(QWidget* parent = nullptr);
 
@@ -36,6 +37,8 @@ public:
 
     // Draws the graph into area of painter's device, as on the screen.
     void paint(QPainter& painter, const QRectF& area) const;
+    // The graph laid out in area, in the widget's font, as paint() draws it on the screen.
+    GraphLayout layOut(const QRectF& area) const;
     // Where the point of the plane (x, y) is drawn when the graph fills area.
     QPointF pixelOf(QPointF point, const QRectF& area) const;
     // The same sentence as the accessible description: the curve and its marked points.
