@@ -108,6 +108,8 @@ inline constexpr std::string_view kGraphName =
     QT_TRANSLATE_NOOP("Brimel", "Gráfica de la parábola");
 inline constexpr std::string_view kGraphDescription =
     QT_TRANSLATE_NOOP("Brimel", "Gráfica de %1. Puntos marcados: %2.");
+// The table of values under the graph, and on the PDF's page.
+inline constexpr std::string_view kValueTable = QT_TRANSLATE_NOOP("Brimel", "Tabla de valores");
 
 // Saving the resolution: the dialogs' captions, the kinds of file they offer, the names they
 // start from, and the sentence for a file that could not be written (%1 the file, %2 why).

@@ -126,8 +126,9 @@ Graph Resolution::graph(int places) const {
         Math math;
         bool rounded = false;
     };
-    const auto coordinate = [&](const std::optional<Math>& exact, const Surd& value) {
-        if (exact && notation::characters(exact->plain()) <= kShortLabelValue)
+    const auto coordinate = [&](const std::optional<Math>& exact, const Surd& value,
+                                std::size_t longest = kShortLabelValue) {
+        if (exact && notation::characters(exact->plain()) <= longest)
             return Coordinate{*exact, false};
         const Approximation shown = approximately(value, places, separator);
         if (notation::characters(shown.text) <= kLongLabelValue)
@@ -142,14 +143,14 @@ Graph Resolution::graph(int places) const {
                                          shorter.exponent + 1 - static_cast<long>(digits.size()));
         return Coordinate{notation::number(text), !equals(value, written)};
     };
-    const auto rational = [&](const mpq_class& value) {
+    const auto rational = [&](const mpq_class& value, std::size_t longest = kShortLabelValue) {
         std::optional<Math> exact;
         try {
             exact = student.number(value);
         } catch (const notation::TooLong&) {
             // far too long to be short
         }
-        return coordinate(exact, surdOf(value));
+        return coordinate(exact, surdOf(value), longest);
     };
     // "(3; 0)", "≈ (2,62; 0)", "V = (5/2; −1/4)", "V ≈ (0,71; −2,12)".
     const auto pointLabel = [&](const std::string& name, const Coordinate& x, const Coordinate& y) {
@@ -185,6 +186,21 @@ Graph Resolution::graph(int places) const {
     for (const MarkedPoint& point : graph.points)
         at.push_back(point.at);
     graph.chosen = chooseView(graph.curve, graph.axis, at);
+
+    // The table of values: the vertex's x and three either side, a step apart (the step of the
+    // view's ticks, at least 1 where the vertex is whole), each with its y worked out exactly.
+    const Ticks across = ticks(graph.chosen.view.x, separator);
+    mpq_class step = scaled(mpq_class(across.mantissa), across.exponent);
+    if (vertexX.get_den() == 1 && step < 1)
+        step = 1;
+    for (int k = -kTableSide; k <= kTableSide; ++k) {
+        const mpq_class x = vertexX + k * step;
+        const mpq_class y = (a * x + student.b) * x + c;
+        const Coordinate shownX = rational(x, kLongestTableValue);
+        const Coordinate shownY = rational(y, kLongestTableValue);
+        graph.table.push_back({(shownX.rounded ? "≈ " : "") + shownX.math.plain(),
+                               (shownY.rounded ? "≈ " : "") + shownY.math.plain()});
+    }
     std::string outside;
     for (const std::size_t index : graph.chosen.outside)
         outside += (outside.empty() ? "" : "; ") + graph.points[index].label;

@@ -41,7 +41,17 @@ struct Graph {
     ChosenView chosen;
     std::string outside;    // the sentence naming the points outside the view, or nothing
     std::string noCrossing; // "no corta el eje x" for complex roots, or nothing
+    // A table of values, as the class draws a parabola from: 2·kTableSide + 1 values of x
+    // centred on the vertex, each with its y, exact where that takes at most
+    // kLongestTableValue characters ("≈ 1,235·10²⁰" otherwise).
+    struct Value {
+        std::string x;
+        std::string y;
+    };
+    std::vector<Value> table;
 };
+inline constexpr int kTableSide = 3;
+inline constexpr std::size_t kLongestTableValue = 16;
 
 class Resolution {
 public:

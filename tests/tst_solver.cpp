@@ -117,6 +117,45 @@ runtime::Number exactly(const char* text) {
     return runtime::readNumber(text);
 }
 
+// The exact value of a number as the program types or typesets it: "−1 234,5", "5/2", "1e-300";
+// nothing beyond the doubles, which the reading refuses.
+std::optional<mpq_class> valueOf(std::string text) {
+    for (const std::string_view blank : {"\u202F", " "})
+        for (std::size_t at; (at = text.find(blank)) != std::string::npos;)
+            text.erase(at, blank.size());
+    // A power of ten as typed: "5·10⁻³" is "5e-3", "10²⁰" is "1e20", "1/(6·10²⁰⁰)" is "1/6e200".
+    static const std::vector<std::pair<std::string, std::string>> kTyped = {
+        {"·10", "e"}, {"⁻", "-"}, {"⁰", "0"}, {"¹", "1"}, {"²", "2"}, {"³", "3"}, {"⁴", "4"},
+        {"⁵", "5"},   {"⁶", "6"}, {"⁷", "7"}, {"⁸", "8"}, {"⁹", "9"}, {"(", ""},  {")", ""}};
+    const std::size_t sign = text.starts_with("−") ? std::string_view("−").size() : 0;
+    if (text.compare(sign, 2, "10") == 0 && text.size() > sign + 2 &&
+        static_cast<unsigned char>(text[sign + 2]) >= 0x80) // a superscript follows
+        text.insert(sign, "1·");
+    for (const auto& [from, to] : kTyped)
+        for (std::size_t at; (at = text.find(from)) != std::string::npos;)
+            text.replace(at, from.size(), to);
+    runtime::Number number;
+    try {
+        number = runtime::readNumber(text);
+    } catch (const runtime::Error& error) {
+        if (error.kind() != runtime::ErrorKind::Overflow)
+            throw;
+        return std::nullopt;
+    }
+    const auto decimal = [](const runtime::Decimal& d) {
+        if (d.isZero())
+            return mpq_class(0);
+        const long shift = d.exponent; // the significand's digits times 10^exponent
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(shift)));
+        mpq_class value = shift >= 0 ? mpq_class(mpz_class(d.significand) * power)
+                                     : mpq_class(mpz_class(d.significand), power);
+        value.canonicalize();
+        return d.negative ? mpq_class(-value) : value;
+    };
+    return decimal(number.exact) / decimal(number.denominator);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::string)
@@ -1072,6 +1111,20 @@ void TestSolver::chosenView() {
     // A small equation shows all its points, double and complex roots included.
     if (a.size() <= 2 && b.size() <= 2 && c.size() <= 2)
         QVERIFY(outside.empty());
+    // The table of values: x centred on the vertex, each y worked out exactly.
+    const mpq_class qa = *valueOf(a), qb = *valueOf(b), qc = *valueOf(c);
+    QCOMPARE(graph.table.size(), std::size_t(2 * solver::kTableSide + 1));
+    const solver::Graph::Value& middle = graph.table[solver::kTableSide];
+    const auto exact = [](const std::string& text) {
+        return text.starts_with("≈") ? std::nullopt : valueOf(text);
+    };
+    if (const auto x = exact(middle.x))
+        QVERIFY(*x == -qb / (2 * qa));
+    for (const solver::Graph::Value& value : graph.table) {
+        const auto x = exact(value.x), y = exact(value.y);
+        if (x && y)
+            QVERIFY2(*y == (qa * *x + qb) * *x + qc, (value.x + " → " + value.y).c_str());
+    }
     // The curve has a value, or an infinity beyond the doubles, everywhere in view.
     for (int i = 0; i <= 100; ++i)
         QVERIFY(!std::isnan(graph.curve.at(view.x.low + (view.x.high - view.x.low) * i / 100)));

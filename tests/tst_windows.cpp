@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1776,6 +1777,17 @@ void TestWindows::resolutionSaved() {
         QCOMPARE(pageText(pdftotext, pdf).count(QStringLiteral("Resoluciondex23x10")), 1);
         for (const QString& line : resolution->text().split(QLatin1Char('\n')))
             QVERIFY2(pageText(pdftotext, pdf).contains(lettersAndDigits(line)), qPrintable(line));
+        // The table of values under the graph, its x row then its y row, as the window's.
+        QString table = QStringLiteral("Tabladevalores");
+        for (int row = 0; row < 2; ++row) {
+            table += row == 0 ? QStringLiteral("x") : QStringLiteral("y");
+            for (int column = 0; column < 2 * solver::kTableSide + 1; ++column)
+                table +=
+                    lettersAndDigits(resolution->findChild<QTableWidget*>(QStringLiteral("values"))
+                                         ->item(row, column)
+                                         ->text());
+        }
+        QVERIFY2(pageText(pdftotext, pdf).contains(table), qPrintable(table));
         const QString digits = QStringLiteral("123456789").repeated(16).left(150);
         h.type("1", qPrintable(digits), "-1");
         h.press("Command1");

@@ -113,6 +113,7 @@ std::vector<GraphText> apart(std::vector<GraphText> numbers, const std::vector<d
 // and to the left, down and to the right, down and to the left; straight above and below it;
 // beside it just above and just below a level line through it (an axis), and level with it;
 // each further out in turn.
+constexpr std::size_t kPlacesInRing = 12;
 std::vector<QRectF> placesAround(QPointF at, QSizeF size) {
     std::vector<QRectF> places;
     const double w = size.width(), h = size.height(), level = kLabelClearance + 1;
@@ -346,16 +347,19 @@ GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, co
         const QSizeF size(metrics.horizontalAdvance(text) + 2, line);
         QRectF best;
         int fewest = -1;
-        for (const QRectF& place : placesAround(at, size)) {
-            if (!plot.contains(place))
+        // Ring by ring outwards: the best place of the nearest ring that has one clear of
+        // everything but the axis of symmetry.
+        const std::vector<QRectF> places = placesAround(at, size);
+        for (std::size_t tried = 0; tried < places.size(); ++tried) {
+            if (tried % kPlacesInRing == 0 && fewest >= 0 && fewest < kOver)
+                break;
+            if (!plot.contains(places[tried]))
                 continue;
-            const int count = touches(place);
+            const int count = touches(places[tried]);
             if (fewest < 0 || count < fewest) {
-                best = place;
+                best = places[tried];
                 fewest = count;
             }
-            if (count == 0)
-                break;
         }
         // Nothing free around the point (a crowded or a far zoomed view): the free place of the
         // widget nearest to it, the margins around the plot included, searched a few pixels at a

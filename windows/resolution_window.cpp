@@ -18,11 +18,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableWidget>
 
 #include <functional>
 
@@ -63,6 +65,7 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
         showLines();
         if (m_resolution) // the same view, its values at the decimals chosen
             m_ui->graph->relabel(m_resolution->graph(m_ui->decimals->value()));
+        showTable();
     });
     // A command of a button: none while a dialog of the program is open, which an
     // accessibility "press" would otherwise reach behind it.
@@ -98,16 +101,27 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
         pressOnReturn(button);
     m_ui->decimals->setMaximum(solver::kMostPlaces);
     // The platform's own colours, not the window's light text on dark grey, which would paint
-    // the arrows light grey on the box's white.
-    const QPalette platform = QApplication::palette(m_ui->decimals);
-    QPalette colours = m_ui->decimals->palette();
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (const QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::Button,
-              QPalette::Base, QPalette::Window})
-            colours.setColor(group, role, platform.color(group, role));
-    m_ui->decimals->setPalette(colours);
+    // the spin box's arrows light grey on its white, and the table's headers unreadable.
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->decimals, m_ui->values}) {
+        const QPalette platform = QApplication::palette(widget);
+        QPalette colours = widget->palette();
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::Button,
+                  QPalette::Base, QPalette::Window})
+                colours.setColor(group, role, platform.color(group, role));
+        widget->setPalette(colours);
+    }
+    // The table of values: a row of x and one of y, as the class writes it.
+    m_ui->values->setRowCount(2);
+    m_ui->values->setColumnCount(2 * solver::kTableSide + 1);
+    m_ui->values->setVerticalHeaderLabels({QStringLiteral("x"), QStringLiteral("y")});
+    m_ui->values->horizontalHeader()->hide();
+    m_ui->values->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_ui->values->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_ui->values->setFixedHeight(m_ui->values->verticalHeader()->length() +
+                                 2 * m_ui->values->frameWidth());
     // The lines and the graph share the height; each grows with the window.
     m_ui->split->setStretchFactor(0, 1);
     m_ui->split->setStretchFactor(1, 1);
@@ -135,6 +149,21 @@ void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolu
     for (QPushButton* command : {m_ui->savePdf, m_ui->saveImage, m_ui->fit})
         command->setEnabled(m_resolution != nullptr);
     showLines();
+    showTable();
+}
+
+void ResolutionWindow::showTable() {
+    const std::optional<solver::Graph>& graph = m_ui->graph->graph();
+    m_ui->values->setVisible(graph.has_value());
+    if (!graph)
+        return;
+    for (int column = 0; column < m_ui->values->columnCount(); ++column)
+        for (int row = 0; row < 2; ++row) {
+            const solver::Graph::Value& value = graph->table[static_cast<std::size_t>(column)];
+            auto* item = new QTableWidgetItem(QString::fromStdString(row == 0 ? value.x : value.y));
+            item->setTextAlignment(Qt::AlignCenter);
+            m_ui->values->setItem(row, column, item);
+        }
 }
 
 void ResolutionWindow::showLines() {
@@ -179,6 +208,46 @@ void ResolutionWindow::copyLatex() {
     QGuiApplication::clipboard()->setText(latex());
 }
 
+namespace {
+
+// The table of values on the page, under its heading: x and y in the first column, the values in
+// cells of one width, in a font small enough for the longest.
+template <typename Room>
+void paintTable(QPainter& painter, const solver::Graph& graph, const QFont& textFont,
+                const QRectF& area, double& y, Room room) {
+    const QFont heading = inPixels(textFont, 13, true);
+    QFont cells = inPixels(textFont, 12);
+    const double cell = area.width() / static_cast<double>(graph.table.size() + 1);
+    double widest = 0;
+    for (const solver::Graph::Value& value : graph.table)
+        for (const std::string& text : {value.x, value.y})
+            widest = std::max(widest,
+                              QFontMetricsF(cells).horizontalAdvance(QString::fromStdString(text)));
+    if (widest + 8 > cell)
+        cells.setPixelSize(std::max(7, static_cast<int>(12 * (cell - 8) / widest)));
+    const double line = QFontMetricsF(heading).height();
+    const double rowHeight = QFontMetricsF(cells).height() + 8;
+    room(line + 6 + 2 * rowHeight);
+    painter.setFont(heading);
+    painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                     runtime::translated(texts::kValueTable));
+    y += line + 6;
+    painter.setFont(cells);
+    for (int row = 0; row < 2; ++row) {
+        for (std::size_t column = 0; column <= graph.table.size(); ++column) {
+            const QRectF box(cell * static_cast<double>(column), y, cell, rowHeight);
+            painter.drawRect(box);
+            const solver::Graph::Value* value = column == 0 ? nullptr : &graph.table[column - 1];
+            const QString text = !value ? QString(row == 0 ? QChar(u'x') : QChar(u'y'))
+                                        : QString::fromStdString(row == 0 ? value->x : value->y);
+            painter.drawText(box, Qt::AlignCenter, text);
+        }
+        y += rowHeight;
+    }
+}
+
+} // namespace
+
 bool ResolutionWindow::savePdf(const QString& path) {
     QByteArray page;
     {
@@ -221,6 +290,9 @@ bool ResolutionWindow::savePdf(const QString& path) {
         const double height = std::min(area.height(), area.width() * 0.75);
         room(height);
         m_ui->graph->paint(painter, QRectF(0, y, area.width(), height));
+        y += height + 12;
+        if (const std::optional<solver::Graph>& graph = m_ui->graph->graph())
+            paintTable(painter, *graph, textFont, area, y, room);
     }
     return writeFile(path, page);
 }

@@ -54,6 +54,8 @@ protected:
 
 private:
     void showLines();
+    // The table of values of the graph shown.
+    void showTable();
     void copy();
     void copyLatex();
     // Writes bytes to path, whole or not at all; false, with the system's reason reported,
