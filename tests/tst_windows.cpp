@@ -17,6 +17,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QImageReader>
@@ -2105,6 +2106,31 @@ void TestWindows::graphZoomsMovesAndFits() {
     QTest::keyClick(graph, Qt::Key_Minus);
     QVERIFY(width() > (chosen.x.high - chosen.x.low) * 0.99);
     QTest::keyClick(graph, Qt::Key_Home);
+    COMPARE_BITS(graph->view().x.low, chosen.x.low);
+    COMPARE_BITS(graph->view().y.high, chosen.y.high);
+
+    // "Misma escala": one unit as long on both axes, every point still in view, through a
+    // zoom; turned off, the chosen view again.
+    const auto unitsPerPixel = [&](bool across) {
+        const QRectF area(QPointF(0, 0), graph->size());
+        const solver::View& view = graph->view();
+        const QPointF low = graph->pixelOf({view.x.low, view.y.low}, area);
+        const QPointF high = graph->pixelOf({view.x.high, view.y.high}, area);
+        return across ? (view.x.high - view.x.low) / (high.x() - low.x())
+                      : (view.y.high - view.y.low) / (low.y() - high.y());
+    };
+    auto* same = openResolution(h)->findChild<QCheckBox*>(QStringLiteral("sameScale"));
+    for (const bool zoomed : {false, true}) {
+        if (!zoomed)
+            same->click();
+        else
+            QTest::keyClick(graph, Qt::Key_Plus);
+        QVERIFY(std::fabs(unitsPerPixel(true) / unitsPerPixel(false) - 1) < 1e-3);
+    }
+    QTest::keyClick(graph, Qt::Key_Home);
+    for (const solver::MarkedPoint& point : graph->graph()->points)
+        QVERIFY(graph->view().x.contains(point.at.x) && graph->view().y.contains(point.at.y));
+    same->click();
     COMPARE_BITS(graph->view().x.low, chosen.x.low);
     COMPARE_BITS(graph->view().y.high, chosen.y.high);
 }

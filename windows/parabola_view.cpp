@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -51,9 +52,44 @@ void ParabolaView::relabel(solver::Graph graph) {
 
 void ParabolaView::fit() {
     if (m_graph)
-        m_view = m_graph->chosen.view;
+        m_view = m_sameScale ? equalized(m_graph->chosen.view, rect()) : m_graph->chosen.view;
     followPointer();
     update();
+}
+
+void ParabolaView::setSameScale(bool same) {
+    m_sameScale = same;
+    fit();
+}
+
+solver::View ParabolaView::equalized(solver::View view, const QRectF& area) const {
+    const auto widened = [](solver::Range range, double half) {
+        const double centre = range.low / 2 + range.high / 2;
+        return solver::Range{centre - half, centre + half};
+    };
+    solver::View same = view;
+    // The plot's margins follow the numbers of the y axis, which follow the view: twice over,
+    // the scales agree to a fraction of a pixel.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QRectF plot = windows::plotArea(area, QFontMetricsF(font()), same, m_separator);
+        if (!(plot.width() > 0 && plot.height() > 0))
+            return view;
+        const double across = (view.x.high / 2 - view.x.low / 2) / plot.width();
+        const double up = (view.y.high / 2 - view.y.low / 2) / plot.height();
+        same = view;
+        if (across > up)
+            same.y = widened(view.y, across * plot.height());
+        else
+            same.x = widened(view.x, up * plot.width());
+    }
+    // Beyond what the doubles can draw, the scales stay as they are.
+    return solver::drawable(same.x) && solver::drawable(same.y) ? same : view;
+}
+
+void ParabolaView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_sameScale && m_graph)
+        m_view = equalized(m_view, rect());
 }
 
 void ParabolaView::describe() {
@@ -107,7 +143,9 @@ void ParabolaView::paint(QPainter& painter, const QRectF& area) const {
         return;
     }
     const QFontMetricsF metrics(font(), painter.device());
-    const GraphLayout layout = layOutGraph(*m_graph, m_view, area, metrics, m_separator);
+    // On a page or an image of another shape, the same scale on both axes still.
+    const solver::View view = m_sameScale ? equalized(m_view, area) : m_view;
+    const GraphLayout layout = layOutGraph(*m_graph, view, area, metrics, m_separator);
     const auto write = [&](const GraphText& text, int flags = Qt::AlignCenter) {
         painter.setPen(QColor(text.colour));
         painter.drawText(text.rect, flags, text.text);
@@ -174,7 +212,8 @@ void ParabolaView::paintEvent(QPaintEvent*) {
 void ParabolaView::setView(solver::View view) {
     if (!solver::drawable(view.x) || !solver::drawable(view.y))
         return; // closer or farther than the doubles can draw: it stays as it is
-    m_view = view;
+    // One scale still, where the numbers of the y axis took another width of the plot.
+    m_view = m_sameScale ? equalized(view, rect()) : view;
     followPointer();
     update();
 }

@@ -31,8 +31,12 @@ public:
     // The same equation's graph with other labels: the view stays as it is.
     void relabel(solver::Graph graph);
     const std::optional<solver::Graph>& graph() const { return m_graph; }
-    // Back to the part of the plane the solver chose.
+    // Back to the part of the plane the solver chose (widened to one scale where that is asked).
     void fit();
+    // One unit as long on both axes: the view widened on one of them, about its centre, so
+    // that everything in it stays; kept through zooming and resizing until it is turned off.
+    void setSameScale(bool same);
+    bool sameScale() const { return m_sameScale; }
     const solver::View& view() const { return m_view; }
 
     // Draws the graph into area of painter's device, as on the screen.
@@ -57,6 +61,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QRectF plotArea(const QRectF& area) const;
@@ -66,6 +71,8 @@ private:
     void zoom(double factor, QPointF about);
     void move(double across, double up);
     void setView(solver::View view);
+    // view widened on one axis to the same units per pixel as the other, drawn in area.
+    solver::View equalized(solver::View view, const QRectF& area) const;
     void describe();
     // The pointer's coordinates at a pixel of the widget, or none outside the plot.
     void showPointer(QPointF pixel);
@@ -76,6 +83,7 @@ private:
     QString m_separator = QStringLiteral(",");
     solver::View m_view;
     std::optional<QPointF> m_dragFrom; // the point of the plane being dragged
+    bool m_sameScale = false;
 };
 
 } // namespace windows

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -86,6 +87,7 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
                    &ResolutionWindow::saveImage);
     });
     command(m_ui->fit, [this] { m_ui->graph->fit(); });
+    connect(m_ui->sameScale, &QCheckBox::toggled, m_ui->graph, &ParabolaView::setSameScale);
     // The page's own menu, and Ctrl+C on it: the same two copies as the buttons.
     for (QPushButton* button : {m_ui->copy, m_ui->copyLatex}) {
         auto* action = new QAction(button->text(), m_ui->lines);
