@@ -141,17 +141,50 @@ Ticks ticks(Range range, std::string_view decimalSeparator) {
                 break;
         }
     }
+    // Numbers of more than kLongestTick digits that differ only in their last ones: each is
+    // written as its difference from a round number near them, the offset, written once.
+    const auto digitsOf = [](std::int64_t units) {
+        return std::to_string(units < 0 ? -units : units).size();
+    };
+    const std::int64_t low = first * result.mantissa, high = last * result.mantissa;
+    std::int64_t offset = 0;
+    if (last >= first && std::max(digitsOf(low), digitsOf(high)) > kLongestTick) {
+        std::int64_t round = 1;
+        while (round <= (high - low) * 10)
+            round *= 10;
+        const std::int64_t middle = low / 2 + high / 2;
+        offset = (middle / round + (middle % round * 2 / round)) * round; // the nearest multiple
+    }
+    const auto written = [&](std::int64_t units) {
+        const std::string digits = std::to_string(units < 0 ? -units : units);
+        return runtime::typeset(runtime::formatDecimal(
+            units < 0, digits, result.exponent + static_cast<long>(digits.size()) - 1,
+            decimalSeparator));
+    };
+    if (offset != 0) {
+        // m·10ⁿ: "+1·10¹⁵", "−2,5·10⁸"; the digits without the zeros that end them.
+        std::string digits = std::to_string(offset < 0 ? -offset : offset);
+        long power = result.exponent;
+        while (digits.size() > 1 && digits.back() == '0') {
+            digits.pop_back();
+            ++power;
+        }
+        const std::string mantissa =
+            runtime::typeset(runtime::formatDecimal(false, digits, 0, decimalSeparator));
+        result.offset = (offset < 0 ? "\u2212" : "+") + mantissa +
+                        (power + static_cast<long>(digits.size()) - 1 == 0
+                             ? std::string()
+                             : "\u00B710" + runtime::superscript(std::to_string(
+                                                power + static_cast<long>(digits.size()) - 1)));
+    }
     for (std::int64_t k = first; k <= last; ++k) {
         // k × mantissa × 10^exponent, placed and labelled from its exact digits.
         const std::int64_t units = k * result.mantissa;
-        const std::string digits = std::to_string(units < 0 ? -units : units);
-        const std::string written = std::to_string(units) + "e" + std::to_string(result.exponent);
+        const std::string text = std::to_string(units) + "e" + std::to_string(result.exponent);
         double at = 0;
-        std::from_chars(written.data(), written.data() + written.size(), at);
+        std::from_chars(text.data(), text.data() + text.size(), at);
         result.at.push_back(at);
-        result.labels.push_back(runtime::typeset(runtime::formatDecimal(
-            units < 0, digits, result.exponent + static_cast<long>(digits.size()) - 1,
-            decimalSeparator)));
+        result.labels.push_back(written(units - offset));
     }
     return result;
 }

@@ -70,12 +70,17 @@ bool drawable(const Range& range);
 
 // Ticks on an axis: 4 to 10 of them, one step of 1, 2 or 5 × 10^k apart, each labelled exactly
 // with decimalSeparator, typeset ("−0,5", "12 000", "2·10²⁰").
+// Where the numbers would take more than kLongestTick digits and tell their neighbours apart
+// only by their last ones, each label is its tick's difference from a round number near them,
+// the offset, which is written once ("+1·10¹⁵"): label + offset is the tick's place.
 struct Ticks {
     int mantissa = 1; // the step: mantissa × 10^exponent
     int exponent = 0;
     std::vector<double> at;
     std::vector<std::string> labels;
+    std::string offset; // "+1·10¹⁵", or nothing
 };
+inline constexpr std::size_t kLongestTick = 6;
 Ticks ticks(Range range, std::string_view decimalSeparator);
 
 } // namespace solver

@@ -1044,7 +1044,9 @@ void TestSolver::chosenView_data() {
     row("1", "1e8", "1");
     row("1", "-2.000000000000015", "1e-1000");
     row("-3", "1e-200", "1e-200");
-    row("1e-100", "1.3e154", "0"); // D near the largest double
+    row("1e-100", "1.3e154", "0");                                // D near the largest double
+    row("1", "-200000000000000", "9999999999999999999999999999"); // roots 10¹⁴ ± 1
+    row("1", "0", "10000000000");                                 // y near 10¹⁰
 }
 
 void TestSolver::chosenView() {
@@ -1073,14 +1075,20 @@ void TestSolver::chosenView() {
             if (i > 0)
                 QVERIFY(std::fabs(ticks.at[i] - ticks.at[i - 1] - step) <= step * 1e-9);
         }
-        // Each label, read as a person reads it, is its own tick's place.
+        // Each label, read as a person reads it, with the offset written once, is its own tick's
+        // place: within a unit in the last place of the double that places it.
         const solver::Ticks pointed = solver::ticks(range, ".");
+        const mpq_class offset = pointed.offset.empty() ? mpq_class(0)
+                                                        : *valueOf(pointed.offset.starts_with("+")
+                                                                       ? pointed.offset.substr(1)
+                                                                       : pointed.offset);
         for (std::size_t i = 0; i < pointed.at.size(); ++i) {
-            const auto read = formreader::evaluate(pointed.labels[i]);
-            QVERIFY2(read && read->im == "0", pointed.labels[i].c_str());
-            QVERIFY2(std::fabs(std::stod(read->re) - pointed.at[i]) <=
-                         1e-12 * std::max(std::fabs(pointed.at[i]), step),
-                     pointed.labels[i].c_str());
+            const std::string& label = pointed.labels[i];
+            const double at = pointed.at[i];
+            const mpq_class error = *valueOf(label) + offset - mpq_class(at);
+            QVERIFY2(abs(error) <=
+                         mpq_class(std::nextafter(std::fabs(at), HUGE_VAL) - std::fabs(at)),
+                     (label + " " + pointed.offset).c_str());
         }
     }
     // Every point inside, with a margin of 6% of the view from each side, or said to be out.

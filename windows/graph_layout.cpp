@@ -272,6 +272,22 @@ GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, co
             kept.push_back(QRectF(at - QPointF(r, r), at + QPointF(r, r)));
             shown.push_back(&point);
         }
+    // An offset the numbers are written from, once: at the x axis's far end under its
+    // numbers, at the top of the y axis beside it.
+    if (!across.offset.empty()) {
+        GraphText offset = textAt(fromUtf8(across.offset), QPointF(), kTextColour);
+        offset.rect.moveTopRight(QPointF(plot.right(), xRow + kTickGap + line));
+        if (offset.rect.bottom() > area.bottom())
+            offset.rect.moveBottomRight(QPointF(plot.right(), xRow - kTickGap - line));
+        layout.axisNames.push_back(offset);
+    }
+    if (!up.offset.empty()) {
+        GraphText offset = textAt(fromUtf8(up.offset), QPointF(), kTextColour);
+        offset.rect.moveTopRight(QPointF(yColumn - kArrow, plot.top()));
+        if (offset.rect.left() < area.left())
+            offset.rect.moveTopLeft(QPointF(yColumn + kArrow + 12, plot.top()));
+        layout.axisNames.push_back(offset);
+    }
     for (const GraphText& name : layout.axisNames)
         kept.push_back(name.rect);
     for (const QPolygonF& arrow : layout.arrows)
