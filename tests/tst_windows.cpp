@@ -2148,6 +2148,10 @@ QString faultIn(const windows::GraphLayout& layout, const QRectF& area) {
         for (const QRectF& other : others)
             if (other.intersects(text.rect))
                 return QStringLiteral("two numbers over each other: ") + text.text;
+        for (const QPolygonF& line : layout.curve)
+            for (qsizetype i = 1; i < line.size(); ++i)
+                if (windows::meets(QLineF(line[i - 1], line[i]), text.rect))
+                    return QStringLiteral("a number on the curve: ") + text.text;
         others.push_back(text.rect);
     }
     for (const windows::GraphText& name : layout.axisNames)

@@ -272,35 +272,79 @@ GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, co
             kept.push_back(QRectF(at - QPointF(r, r), at + QPointF(r, r)));
             shown.push_back(&point);
         }
-    // An offset the numbers are written from, once: at the x axis's far end under its
-    // numbers, at the top of the y axis beside it.
-    if (!across.offset.empty()) {
-        GraphText offset = textAt(fromUtf8(across.offset), QPointF(), kTextColour);
-        offset.rect.moveTopRight(QPointF(plot.right(), xRow + kTickGap + line));
-        if (offset.rect.bottom() > area.bottom())
-            offset.rect.moveBottomRight(QPointF(plot.right(), xRow - kTickGap - line));
-        layout.axisNames.push_back(offset);
-    }
-    if (!up.offset.empty()) {
-        GraphText offset = textAt(fromUtf8(up.offset), QPointF(), kTextColour);
-        offset.rect.moveTopRight(QPointF(yColumn - kArrow, plot.top()));
-        if (offset.rect.left() < area.left())
-            offset.rect.moveTopLeft(QPointF(yColumn + kArrow + 12, plot.top()));
-        layout.axisNames.push_back(offset);
-    }
+    // A number the curve runs through is left out: "−4" struck through may read as "4".
+    layout.curve = curveOf(graph, view, plot, toPixel);
+    const std::vector<Run> runs = runsOf(layout.curve);
+    const auto onTheCurve = [&runs](const QRectF& rect) {
+        for (const Run& run : runs) {
+            if (!run.box.intersects(rect))
+                continue;
+            for (qsizetype i = 1; i < run.points.size(); ++i)
+                if (meets(QLineF(run.points[i - 1], run.points[i]), rect))
+                    return true;
+        }
+        return false;
+    };
     for (const GraphText& name : layout.axisNames)
         kept.push_back(name.rect);
     for (const QPolygonF& arrow : layout.arrows)
         kept.push_back(arrow.boundingRect().adjusted(-1, -1, 1, 1));
+    // An offset the numbers are written from, once, upright as the numbers: at an end of its
+    // axis, else in a corner of the plot, the first place clear of the curve and the names.
+    std::vector<GraphText> offsets;
+    const auto placeOffset = [&](const std::string& text, std::initializer_list<QPointF> places) {
+        GraphText offset = textAt(fromUtf8(text), QPointF(), kTextColour);
+        std::vector<QPointF> all(places);
+        const QSizeF size = offset.rect.size();
+        for (const QPointF& corner :
+             {plot.topLeft(), plot.topRight(), plot.bottomLeft(), plot.bottomRight()})
+            all.push_back(
+                QPointF(std::clamp(corner.x(), plot.left(), plot.right() - size.width()),
+                        std::clamp(corner.y(), plot.top(), plot.bottom() - size.height())));
+        std::optional<QRectF> first;
+        for (const QPointF& place : all) {
+            QRectF rect = offset.rect;
+            rect.moveTopLeft(place);
+            if (!area.contains(rect))
+                continue;
+            if (!first)
+                first = rect;
+            if (!onTheCurve(rect) &&
+                std::none_of(kept.begin(), kept.end(),
+                             [&](const QRectF& other) { return other.intersects(rect); })) {
+                first = rect;
+                break;
+            }
+        }
+        offset.rect = first.value_or(offset.rect.translated(plot.topLeft()));
+        offsets.push_back(offset);
+        kept.push_back(offset.rect);
+    };
+    if (!across.offset.empty()) {
+        const QSizeF size = textAt(fromUtf8(across.offset), {}, 0).rect.size();
+        const double below = xRow + kTickGap + line, above = xRow - kTickGap - line - size.height();
+        placeOffset(across.offset, {{plot.right() - size.width(), below},
+                                    {plot.right() - size.width(), above},
+                                    {plot.left(), below},
+                                    {plot.left(), above}});
+    }
+    if (!up.offset.empty()) {
+        const QSizeF size = textAt(fromUtf8(up.offset), {}, 0).rect.size();
+        const double left = yColumn - kArrow - size.width(), right = yColumn + kArrow + 12;
+        placeOffset(up.offset, {{left, plot.top()},
+                                {right, plot.top()},
+                                {left, plot.bottom() - size.height()},
+                                {right, plot.bottom() - size.height()}});
+    }
     for (std::vector<GraphText>* numbers : {&xNumbers, &yNumbers})
         for (const GraphText& number : *numbers)
-            if (std::none_of(kept.begin(), kept.end(),
+            if (!onTheCurve(number.rect) &&
+                std::none_of(kept.begin(), kept.end(),
                              [&](const QRectF& other) { return other.intersects(number.rect); })) {
                 layout.ticks.push_back(number);
                 kept.push_back(number.rect);
             }
-
-    layout.curve = curveOf(graph, view, plot, toPixel);
+    layout.ticks.insert(layout.ticks.end(), offsets.begin(), offsets.end());
 
     // What the view leaves out, and a parabola that does not meet the x axis, in words.
     QStringList notes;
@@ -322,7 +366,6 @@ GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, co
     taken.push_back(layout.function.rect);
     if (layout.note)
         taken.push_back(layout.note->rect);
-    const std::vector<Run> runs = runsOf(layout.curve);
     std::vector<QLineF> lines;
     for (const std::optional<QLineF>& axis : {layout.xAxis, layout.yAxis})
         if (axis)
@@ -333,16 +376,7 @@ GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, co
     const auto touches = [&](const QRectF& place) {
         const QRectF clear =
             place.adjusted(-kLabelClearance, -kLabelClearance, kLabelClearance, kLabelClearance);
-        int count = 0;
-        for (const Run& run : runs) {
-            if (!run.box.intersects(clear))
-                continue;
-            for (qsizetype i = 1; i < run.points.size(); ++i)
-                if (meets(QLineF(run.points[i - 1], run.points[i]), clear)) {
-                    count += kOver;
-                    break;
-                }
-        }
+        int count = onTheCurve(clear) * kOver;
         for (const QLineF& axis : lines)
             count += meets(axis, clear) * kOver;
         for (const QRectF& other : taken)
