@@ -146,6 +146,78 @@ inline constexpr std::string_view kExtraArgument =
 inline constexpr std::string_view kNoDisplay =
     QT_TRANSLATE_NOOP("Brimel", "brimel: no se pudo abrir la pantalla gráfica.");
 
+// The exercise typed whole in "Resolución": its steps to the general form, what it is, and why
+// one cannot be read ("%1" quotes what is typed).
+inline constexpr std::string_view kExerciseLabel = QT_TRANSLATE_NOOP("Brimel", "Ejercicio:");
+inline constexpr std::string_view kExerciseName = QT_TRANSLATE_NOOP("Brimel", "Ejercicio");
+inline constexpr std::string_view kExerciseHint =
+    QT_TRANSLATE_NOOP("Brimel", "Escribe la ecuación como en el libro, x(x − 1) = 2(x + 2), y "
+                                "pulsa Intro: se resuelve paso a paso.");
+inline constexpr std::string_view kExerciseLine = QT_TRANSLATE_NOOP("Brimel", "Ejercicio: %1");
+inline constexpr std::string_view kExerciseNoRelation =
+    QT_TRANSLATE_NOOP("Brimel", "Ejercicio: %1 (no tiene «=»: lo igualamos a 0)");
+inline constexpr std::string_view kRemoveBrackets =
+    QT_TRANSLATE_NOOP("Brimel", "Quitamos paréntesis: %1");
+inline constexpr std::string_view kRemoveDenominators =
+    QT_TRANSLATE_NOOP("Brimel", "Quitamos denominadores (m.c.m. = %1): %2");
+inline constexpr std::string_view kTranspose =
+    QT_TRANSLATE_NOOP("Brimel", "Pasamos todo al primer miembro: %1");
+inline constexpr std::string_view kCollectTerms =
+    QT_TRANSLATE_NOOP("Brimel", "Reducimos términos semejantes: %1");
+inline constexpr std::string_view kGeneralForm =
+    QT_TRANSLATE_NOOP("Brimel", "Forma general: a = %1, b = %2, c = %3");
+inline constexpr std::string_view kFirstDegreeExercise =
+    QT_TRANSLATE_NOOP("Brimel", "Es una ecuación de primer grado: %1");
+inline constexpr std::string_view kEveryNumberSolves =
+    QT_TRANSLATE_NOOP("Brimel", "Todos los números son solución.");
+inline constexpr std::string_view kNothingSolves =
+    QT_TRANSLATE_NOOP("Brimel", "No tiene solución.");
+inline constexpr std::string_view kNoExercise = QT_TRANSLATE_NOOP(
+    "Brimel", "Escribe el ejercicio, por ejemplo x(x − 1) = 2(x + 2), y pulsa Intro.");
+inline constexpr std::string_view kExerciseTooLong =
+    QT_TRANSLATE_NOOP("Brimel", "El ejercicio tiene más de %1 caracteres.");
+inline constexpr std::string_view kBracketsTooDeep =
+    QT_TRANSLATE_NOOP("Brimel", "Hay más de %1 paréntesis uno dentro de otro.");
+inline constexpr std::string_view kUnreadCharacter =
+    QT_TRANSLATE_NOOP("Brimel", "No se entiende el carácter «%1».");
+inline constexpr std::string_view kNotANumber =
+    QT_TRANSLATE_NOOP("Brimel", "«%1» no es un número que se pueda leer.");
+inline constexpr std::string_view kTermMissingAfter =
+    QT_TRANSLATE_NOOP("Brimel", "Falta un término después de «%1».");
+inline constexpr std::string_view kTermMissingBefore =
+    QT_TRANSLATE_NOOP("Brimel", "Falta un término antes de «%1».");
+inline constexpr std::string_view kTermMissingAtEnd =
+    QT_TRANSLATE_NOOP("Brimel", "Falta un término al final.");
+inline constexpr std::string_view kOperationMissing =
+    QT_TRANSLATE_NOOP("Brimel", "Falta un signo de operación antes de «%1».");
+inline constexpr std::string_view kBracketNotClosed =
+    QT_TRANSLATE_NOOP("Brimel", "Falta cerrar un paréntesis: este «(» no tiene su «)».");
+inline constexpr std::string_view kBracketNotOpened =
+    QT_TRANSLATE_NOOP("Brimel", "Sobra este «)»: no se abrió ningún paréntesis antes.");
+inline constexpr std::string_view kTwoUnknowns = QT_TRANSLATE_NOOP(
+    "Brimel", "Hay dos incógnitas, «%1» y «%2»: aquí se resuelven ecuaciones de una sola.");
+inline constexpr std::string_view kUnknownInDenominator = QT_TRANSLATE_NOOP(
+    "Brimel", "La incógnita está en un denominador («%1»): es una ecuación racional, de "
+              "otro tipo.");
+inline constexpr std::string_view kDivisionByZero =
+    QT_TRANSLATE_NOOP("Brimel", "No se puede dividir entre 0.");
+inline constexpr std::string_view kBadExponent =
+    QT_TRANSLATE_NOOP("Brimel", "El exponente ha de ser un número entero de 0 a 4, no «%1».");
+inline constexpr std::string_view kPowerOfPower =
+    QT_TRANSLATE_NOOP("Brimel", "Una potencia de otra potencia se escribe con paréntesis: (x²)².");
+inline constexpr std::string_view kTwoRelations = QT_TRANSLATE_NOOP(
+    "Brimel", "Hay dos signos de relación («%1» y «%2»): una ecuación tiene solo uno.");
+inline constexpr std::string_view kInequalityNotYet = QT_TRANSLATE_NOOP(
+    "Brimel", "«%1» es de una inecuación, que aún no se resuelve aquí: escribe una ecuación con "
+              "«=».");
+inline constexpr std::string_view kDegreeTooHigh = QT_TRANSLATE_NOOP(
+    "Brimel", "Es de grado %1: aquí se resuelven ecuaciones de primer y segundo grado.");
+inline constexpr std::string_view kNumbersTooLarge =
+    QT_TRANSLATE_NOOP("Brimel", "Los números del ejercicio crecen demasiado al desarrollarlo.");
+inline constexpr std::string_view kCoefficientsTooLong = QT_TRANSLATE_NOOP(
+    "Brimel", "Los coeficientes de la forma general tienen más de %1 caracteres: no caben en las "
+              "casillas.");
+
 // The sentence that reports an error, with %1 where the offending text is quoted.
 std::string_view errorSentence(ErrorKind kind, Subject subject);
 

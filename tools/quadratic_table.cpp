@@ -15,9 +15,16 @@
 // decimal separator of the locale (LC_NUMERIC) and the "≈" values at N decimals (2 unless
 // given); EMPTY and ERROR lines as above. quadratic-table --latex [--decimals N] prints the same
 // lines as "Copiar como LaTeX" writes them.
+//
+// quadratic-table --exercises reads one exercise per line, as typed ("x(x - 1) = 2(x + 2)"), and
+// prints for each: the input; its kind (segundo grado, primer grado, identidad, sin solución,
+// error); a, b, c of its general form, exact ("3", "-3/4"), or for an error the message alone;
+// the relation; and its solutions, distinct, as the exact forms write them and separated by
+// "; ", "ℝ" for an identity, "∅" for none. The decimal point is ".".
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "solver/calculation.h"
+#include "solver/exercise.h"
 #include "text_boxes.h"
 
 #include "solver/resolution.h"
@@ -67,16 +74,65 @@ std::array<std::string, 3> splitFields(const std::string& line) {
     return fields;
 }
 
+// One exercise's line of the table.
+std::string exerciseLine(const std::string& typed) {
+    const solver::Exercise exercise = solver::readExercise(typed, ".");
+    using Kind = solver::Exercise::Kind;
+    std::string line = typed + '\t';
+    if (exercise.kind == Kind::Error)
+        return line + "error\t" + exercise.message;
+    static constexpr std::pair<Kind, const char*> kKinds[] = {{Kind::SecondDegree, "segundo grado"},
+                                                              {Kind::FirstDegree, "primer grado"},
+                                                              {Kind::Identity, "identidad"},
+                                                              {Kind::NoSolution, "sin solución"}};
+    for (const auto& [kind, name] : kKinds)
+        if (kind == exercise.kind)
+            line += name;
+    for (const mpq_class& coefficient : exercise.general)
+        line += '\t' + solver::exactText(coefficient);
+    line += "\t=\t";
+    switch (exercise.kind) {
+    case Kind::SecondDegree: {
+        // The roots as the main window's calculation writes them, from the same a, b and c.
+        std::array<std::string, 3> texts;
+        for (std::size_t i = 0; i < 3; ++i)
+            texts[i] = solver::exactText(exercise.general[i]);
+        windowless::TextBoxes boxes(texts, ".");
+        solver::WindowValues values;
+        try {
+            solver::calculate(boxes, values);
+            line += boxes.exactForms[0];
+            if (boxes.exactForms[1] != boxes.exactForms[0])
+                line += "; " + boxes.exactForms[1];
+        } catch (const runtime::Error& error) {
+            line += runtime::describe(error);
+        }
+        break;
+    }
+    case Kind::FirstDegree:
+        line += exercise.solution;
+        break;
+    case Kind::Identity:
+        line += "\u211D";
+        break;
+    default:
+        line += "\u2205";
+    }
+    return line;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    bool resolution = false, latex = false;
+    bool resolution = false, latex = false, exercises = false;
     int places = 2;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--resolution" || argument == "--latex") {
             resolution = true;
             latex = argument == "--latex";
+        } else if (argument == "--exercises") {
+            exercises = true;
         } else if (argument == "--decimals" && i + 1 < argc) {
             places = std::atoi(argv[++i]);
             if (places < 0 || places > solver::kMostPlaces) {
@@ -85,7 +141,8 @@ int main(int argc, char* argv[]) {
                 return 2;
             }
         } else {
-            std::cerr << "usage: quadratic-table [--resolution|--latex [--decimals N]] < TABLE\n";
+            std::cerr << "usage: quadratic-table [--resolution|--latex [--decimals N]|--exercises] "
+                         "< TABLE\n";
             return 2;
         }
     }
@@ -103,6 +160,10 @@ int main(int argc, char* argv[]) {
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (exercises) {
+            std::cout << exerciseLine(line) << '\n';
+            continue;
+        }
         windowless::TextBoxes boxes(splitFields(line), separator);
         solver::WindowValues values;
         try {

@@ -1,0 +1,829 @@
+// SPDX-License-Identifier: MIT
+#include "solver/exercise.h"
+
+#include "runtime/errors.h"
+#include "runtime/number_text.h"
+#include "runtime/texts.h"
+#include "solver/notation.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace solver {
+
+namespace texts = runtime::texts;
+
+namespace {
+
+// What is typed, cut into its pieces. Places are counted in characters, as the person sees them.
+struct Token {
+    enum class Kind {
+        Number,
+        Letter,
+        Plus,
+        Minus,
+        Times,
+        Divide,
+        Power,
+        Raised,
+        Open,
+        Close,
+        Relation,
+        End
+    };
+    Kind kind = Kind::End;
+    std::string text; // as typed; a Raised token's digits as plain ones ("²" is "2")
+    std::size_t at = 0;
+    std::size_t span = 0;
+};
+
+// Why an exercise cannot be read, and where.
+struct Refusal {
+    std::string message;
+    std::size_t at = 0;
+    std::size_t span = 0;
+};
+
+std::size_t lengthOf(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The superscript digits a power may be typed with, and the digits they stand for.
+constexpr std::pair<std::string_view, char> kRaised[] = {
+    {"\u2070", '0'}, {"\u00B9", '1'}, {"\u00B2", '2'}, {"\u00B3", '3'}, {"\u2074", '4'},
+    {"\u2075", '5'}, {"\u2076", '6'}, {"\u2077", '7'}, {"\u2078", '8'}, {"\u2079", '9'}};
+
+std::vector<Token> tokensOf(std::string_view text) {
+    static const std::pair<std::string_view, Token::Kind> kSigns[] = {
+        {"**", Token::Kind::Power},        {"^", Token::Kind::Power},
+        {"+", Token::Kind::Plus},          {"-", Token::Kind::Minus},
+        {"\u2212", Token::Kind::Minus},    {"*", Token::Kind::Times},
+        {"\u00B7", Token::Kind::Times},    {"\u00D7", Token::Kind::Times},
+        {"\u22C5", Token::Kind::Times},    {"/", Token::Kind::Divide},
+        {"\u00F7", Token::Kind::Divide},   {"(", Token::Kind::Open},
+        {")", Token::Kind::Close},         {"<=", Token::Kind::Relation},
+        {">=", Token::Kind::Relation},     {"=<", Token::Kind::Relation},
+        {"=>", Token::Kind::Relation},     {"=", Token::Kind::Relation},
+        {"<", Token::Kind::Relation},      {">", Token::Kind::Relation},
+        {"\u2264", Token::Kind::Relation}, {"\u2265", Token::Kind::Relation}};
+    static const std::string_view kBlanks[] = {" ", "\t", "\u00A0", "\u202F", "\u2009"};
+    std::vector<Token> tokens;
+    std::size_t at = 0; // in characters
+    std::size_t i = 0;  // in bytes
+    const auto take = [&](Token::Kind kind, std::size_t bytes, std::string tokenText = {}) {
+        std::string_view piece = text.substr(i, bytes);
+        std::size_t characters = 0;
+        for (std::size_t j = 0; j < piece.size();
+             j += lengthOf(static_cast<unsigned char>(piece[j])))
+            ++characters;
+        tokens.push_back(
+            {kind, tokenText.empty() ? std::string(piece) : std::move(tokenText), at, characters});
+        at += characters;
+        i += bytes;
+    };
+    while (i < text.size()) {
+        const std::string_view rest = text.substr(i);
+        if (const auto* blank =
+                std::find_if(std::begin(kBlanks), std::end(kBlanks),
+                             [&](std::string_view b) { return rest.starts_with(b); });
+            blank != std::end(kBlanks)) {
+            i += blank->size();
+            ++at;
+            continue;
+        }
+        // A number: digits with one separator, and an exponent where "e" is followed by digits.
+        if (isDigit(rest[0]) ||
+            ((rest[0] == '.' || rest[0] == ',') && rest.size() > 1 && isDigit(rest[1]))) {
+            std::size_t n = 0;
+            while (n < rest.size() && isDigit(rest[n]))
+                ++n;
+            if (n < rest.size() && (rest[n] == '.' || rest[n] == ',')) {
+                ++n;
+                while (n < rest.size() && isDigit(rest[n]))
+                    ++n;
+            }
+            if (n < rest.size() && (rest[n] == 'e' || rest[n] == 'E')) {
+                std::size_t e = n + 1;
+                if (e < rest.size() && (rest[e] == '+' || rest[e] == '-'))
+                    ++e;
+                if (e < rest.size() && isDigit(rest[e])) {
+                    while (e < rest.size() && isDigit(rest[e]))
+                        ++e;
+                    n = e;
+                }
+            }
+            take(Token::Kind::Number, n);
+            continue;
+        }
+        if (isLetter(rest[0])) {
+            take(Token::Kind::Letter, 1);
+            continue;
+        }
+        if (const auto* raised =
+                std::find_if(std::begin(kRaised), std::end(kRaised),
+                             [&](const auto& r) { return rest.starts_with(r.first); });
+            raised != std::end(kRaised)) {
+            // A run of them is one exponent: "²³" is 23.
+            std::string digits;
+            std::size_t bytes = 0;
+            for (bool more = true; more;) {
+                more = false;
+                for (const auto& [sign, digit] : kRaised)
+                    if (rest.substr(bytes).starts_with(sign)) {
+                        digits += digit;
+                        bytes += sign.size();
+                        more = true;
+                        break;
+                    }
+            }
+            take(Token::Kind::Raised, bytes, digits);
+            continue;
+        }
+        if (const auto* sign =
+                std::find_if(std::begin(kSigns), std::end(kSigns),
+                             [&](const auto& s) { return rest.starts_with(s.first); });
+            sign != std::end(kSigns)) {
+            take(sign->second, sign->first.size());
+            continue;
+        }
+        const std::size_t bytes =
+            std::min(lengthOf(static_cast<unsigned char>(rest[0])), rest.size());
+        throw Refusal{texts::filled(texts::kUnreadCharacter, rest.substr(0, bytes)), at, 1};
+    }
+    tokens.push_back({Token::Kind::End, {}, at, 0});
+    return tokens;
+}
+
+// A polynomial with exact coefficients, the one of x^k at k.
+using Polynomial = std::vector<mpq_class>;
+
+int degreeOf(const Polynomial& p) {
+    for (std::size_t k = p.size(); k-- > 0;)
+        if (p[k] != 0)
+            return static_cast<int>(k);
+    return -1; // the zero polynomial
+}
+
+// The exercise as read: a tree of its numbers, the unknown, sums, products, quotients, powers
+// and brackets, each with its place in the text.
+struct Node {
+    enum class Kind { Number, Unknown, Sum, Product, Quotient, Power, Negative, Group };
+    Kind kind = Kind::Number;
+    Node() = default;
+    explicit Node(Kind k) : kind(k) {}
+    std::vector<Node> parts;
+    std::vector<bool> minus;     // of a Sum: whether each part is subtracted
+    std::vector<bool> explicit_; // of a Product: whether a sign stands before each part
+    std::string text;            // a Number as typed, the exponent of a Power
+    mpq_class value;             // a Number's
+    std::size_t at = 0, span = 0;
+};
+
+bool holdsUnknown(const Node& node) {
+    return node.kind == Node::Kind::Unknown ||
+           std::any_of(node.parts.begin(), node.parts.end(), holdsUnknown);
+}
+
+bool holdsBrackets(const Node& node) {
+    return node.kind == Node::Kind::Group ||
+           std::any_of(node.parts.begin(), node.parts.end(), holdsBrackets);
+}
+
+class Parser {
+public:
+    explicit Parser(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {}
+
+    // Both sides, and the relation between them, or none.
+    std::pair<Node, std::optional<Node>> equation() {
+        Node left = sum();
+        std::optional<Node> right;
+        if (peek().kind == Token::Kind::Relation) {
+            const Token relation = next();
+            if (relation.text != "=")
+                throw Refusal{texts::filled(texts::kInequalityNotYet, relation.text), relation.at,
+                              relation.span};
+            right = sum();
+            if (peek().kind == Token::Kind::Relation)
+                throw Refusal{texts::filled(texts::kTwoRelations, {relation.text, peek().text}),
+                              peek().at, peek().span};
+        }
+        if (peek().kind == Token::Kind::Close)
+            throw Refusal{std::string(texts::kBracketNotOpened), peek().at, 1};
+        if (peek().kind != Token::Kind::End) // only a number can stand here: "x 2", "(x)3"
+            throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                          peek().span};
+        return {std::move(left), std::move(right)};
+    }
+
+    const std::string& unknown() const { return m_unknown; }
+
+private:
+    const Token& peek() const { return m_tokens[m_next]; }
+    Token next() { return m_tokens[m_next++]; }
+
+    // Where a term should be and is not: after a sign, before a relation, at the end.
+    [[noreturn]] void termMissing() const {
+        const Token& here = peek();
+        if (m_next > 0 && m_tokens[m_next - 1].kind != Token::Kind::Open &&
+            m_tokens[m_next - 1].kind != Token::Kind::Relation)
+            throw Refusal{texts::filled(texts::kTermMissingAfter, m_tokens[m_next - 1].text),
+                          here.at, 0};
+        if (here.kind == Token::Kind::End)
+            throw Refusal{std::string(texts::kTermMissingAtEnd), here.at, 0};
+        throw Refusal{texts::filled(texts::kTermMissingBefore, here.text), here.at, 0};
+    }
+
+    Node sum() {
+        Node node{Node::Kind::Sum};
+        node.at = peek().at;
+        bool minus = false;
+        if (peek().kind == Token::Kind::Plus || peek().kind == Token::Kind::Minus)
+            minus = next().kind == Token::Kind::Minus;
+        for (;;) {
+            node.parts.push_back(term());
+            node.minus.push_back(minus);
+            if (peek().kind != Token::Kind::Plus && peek().kind != Token::Kind::Minus)
+                break;
+            minus = next().kind == Token::Kind::Minus;
+        }
+        node.span = peek().at - node.at;
+        if (node.parts.size() == 1 && !node.minus[0])
+            return std::move(node.parts[0]);
+        return node;
+    }
+
+    // Factors, multiplied or divided from the left: "2/3x" is (2/3)·x, as ⅔x is read.
+    Node term() {
+        Node node = signedFactor();
+        for (;;) {
+            const Token::Kind kind = peek().kind;
+            const bool implicit = kind == Token::Kind::Letter || kind == Token::Kind::Open;
+            if (kind != Token::Kind::Times && kind != Token::Kind::Divide && !implicit)
+                return node;
+            if (!implicit)
+                next();
+            Node right = signedFactor();
+            if (kind == Token::Kind::Divide) {
+                if (holdsUnknown(right))
+                    throw Refusal{texts::filled(texts::kUnknownInDenominator, textOf(right)),
+                                  right.at, right.span};
+                Node quotient{Node::Kind::Quotient};
+                quotient.at = node.at;
+                quotient.span = right.at + right.span - node.at;
+                quotient.parts = {std::move(node), std::move(right)};
+                node = std::move(quotient);
+                continue;
+            }
+            if (node.kind != Node::Kind::Product) {
+                Node product{Node::Kind::Product};
+                product.at = node.at;
+                product.explicit_.push_back(false);
+                product.parts.push_back(std::move(node));
+                node = std::move(product);
+            }
+            node.span = right.at + right.span - node.at;
+            node.explicit_.push_back(!implicit);
+            node.parts.push_back(std::move(right));
+        }
+    }
+
+    // A factor with its own sign, as after "·": "x·(−2)", "x·−2".
+    Node signedFactor() {
+        if (peek().kind != Token::Kind::Minus && peek().kind != Token::Kind::Plus)
+            return power();
+        const Token sign = next();
+        Node inner = signedFactor();
+        if (sign.kind == Token::Kind::Plus)
+            return inner;
+        Node node{Node::Kind::Negative};
+        node.at = sign.at;
+        node.span = inner.at + inner.span - sign.at;
+        node.parts.push_back(std::move(inner));
+        return node;
+    }
+
+    Node power() {
+        Node base = primary();
+        if (peek().kind != Token::Kind::Power && peek().kind != Token::Kind::Raised)
+            return base;
+        Token exponent = next();
+        if (exponent.kind == Token::Kind::Power) {
+            const bool bracketed = peek().kind == Token::Kind::Open;
+            if (bracketed)
+                next();
+            if (peek().kind != Token::Kind::Number)
+                throw Refusal{texts::filled(texts::kBadExponent, peek().text), peek().at,
+                              peek().span};
+            exponent = next();
+            if (bracketed) {
+                if (peek().kind != Token::Kind::Close)
+                    throw Refusal{texts::filled(texts::kBadExponent, exponent.text + peek().text),
+                                  exponent.at, exponent.span + peek().span};
+                next();
+            }
+        }
+        if (exponent.text.size() != 1 || exponent.text[0] > '4')
+            throw Refusal{texts::filled(texts::kBadExponent, exponent.text), exponent.at,
+                          exponent.span};
+        if (peek().kind == Token::Kind::Power || peek().kind == Token::Kind::Raised)
+            throw Refusal{std::string(texts::kPowerOfPower), peek().at, peek().span};
+        Node node{Node::Kind::Power};
+        node.at = base.at;
+        node.span = exponent.at + exponent.span - base.at;
+        node.text = exponent.text;
+        node.parts.push_back(std::move(base));
+        return node;
+    }
+
+    Node primary() {
+        const Token& here = peek();
+        switch (here.kind) {
+        case Token::Kind::Number: {
+            Node node{Node::Kind::Number};
+            node.text = here.text;
+            node.at = here.at;
+            node.span = here.span;
+            try {
+                const runtime::Number number = runtime::readNumber(here.text);
+                node.value = notation::valueOf(Coefficient{here.text, number});
+            } catch (const runtime::Error&) {
+                throw Refusal{texts::filled(texts::kNotANumber, here.text), here.at, here.span};
+            }
+            next();
+            if (peek().kind == Token::Kind::Number)
+                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                              peek().span};
+            return node;
+        }
+        case Token::Kind::Letter: {
+            if (m_unknown.empty())
+                m_unknown = here.text;
+            else if (m_unknown != here.text)
+                throw Refusal{texts::filled(texts::kTwoUnknowns, {m_unknown, here.text}), here.at,
+                              1};
+            Node node{Node::Kind::Unknown};
+            node.at = here.at;
+            node.span = 1;
+            next();
+            if (peek().kind == Token::Kind::Number)
+                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                              peek().span};
+            return node;
+        }
+        case Token::Kind::Open: {
+            const Token open = next();
+            if (++m_depth > kDeepestBrackets)
+                throw Refusal{
+                    texts::filled(texts::kBracketsTooDeep, std::to_string(kDeepestBrackets)),
+                    open.at, 1};
+            Node inner = sum();
+            --m_depth;
+            if (peek().kind != Token::Kind::Close) {
+                if (peek().kind == Token::Kind::End || peek().kind == Token::Kind::Relation)
+                    throw Refusal{std::string(texts::kBracketNotClosed), open.at, 1};
+                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                              peek().span};
+            }
+            const Token close = next();
+            Node node{Node::Kind::Group};
+            node.at = open.at;
+            node.span = close.at + 1 - open.at;
+            node.parts.push_back(std::move(inner));
+            if (peek().kind == Token::Kind::Number)
+                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                              peek().span};
+            return node;
+        }
+        default:
+            if (here.kind == Token::Kind::Close && m_depth == 0)
+                throw Refusal{std::string(texts::kBracketNotOpened), here.at, 1};
+            termMissing();
+        }
+    }
+
+    std::string textOf(const Node& node) const {
+        std::string text;
+        for (const Token& token : m_tokens)
+            if (token.at >= node.at && token.at + token.span <= node.at + node.span &&
+                token.kind != Token::Kind::End)
+                text += token.text;
+        return text;
+    }
+
+    std::vector<Token> m_tokens;
+    std::size_t m_next = 0;
+    int m_depth = 0;
+    std::string m_unknown;
+};
+
+// The bits a coefficient may take on its way, so that powers of long numbers end in a message
+// rather than in minutes of work.
+constexpr std::size_t kLargestBits = 1 << 20;
+
+void check(const Polynomial& p, const Node& node) {
+    if (degreeOf(p) > kHighestDegree)
+        throw Refusal{texts::filled(texts::kDegreeTooHigh, "> " + std::to_string(kHighestDegree)),
+                      node.at, node.span};
+    for (const mpq_class& c : p)
+        if (mpz_sizeinbase(c.get_num_mpz_t(), 2) + mpz_sizeinbase(c.get_den_mpz_t(), 2) >
+            kLargestBits)
+            throw Refusal{std::string(texts::kNumbersTooLarge), node.at, node.span};
+}
+
+Polynomial times(const Polynomial& p, const Polynomial& q) {
+    Polynomial product(p.size() + q.size() - 1);
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (p[i] != 0)
+            for (std::size_t j = 0; j < q.size(); ++j)
+                product[i + j] += p[i] * q[j];
+    return product;
+}
+
+void trim(Polynomial& p) {
+    p.resize(static_cast<std::size_t>(std::max(degreeOf(p), 0)) + 1);
+}
+
+// The node multiplied out.
+Polynomial expanded(const Node& node) {
+    Polynomial p;
+    switch (node.kind) {
+    case Node::Kind::Number:
+        p = {node.value};
+        break;
+    case Node::Kind::Unknown:
+        p = {0, 1};
+        break;
+    case Node::Kind::Group:
+        p = expanded(node.parts[0]);
+        break;
+    case Node::Kind::Negative:
+        p = expanded(node.parts[0]);
+        for (mpq_class& c : p)
+            c = -c;
+        break;
+    case Node::Kind::Sum:
+        for (std::size_t i = 0; i < node.parts.size(); ++i) {
+            const Polynomial part = expanded(node.parts[i]);
+            p.resize(std::max(p.size(), part.size()));
+            for (std::size_t k = 0; k < part.size(); ++k)
+                p[k] += node.minus[i] ? -part[k] : part[k];
+        }
+        break;
+    case Node::Kind::Product:
+        p = {1};
+        for (const Node& part : node.parts) {
+            p = times(p, expanded(part));
+            trim(p);
+            check(p, node);
+        }
+        break;
+    case Node::Kind::Quotient: {
+        p = expanded(node.parts[0]);
+        const Polynomial divisor = expanded(node.parts[1]);
+        if (degreeOf(divisor) < 0)
+            throw Refusal{std::string(texts::kDivisionByZero), node.parts[1].at,
+                          node.parts[1].span};
+        for (mpq_class& c : p)
+            c /= divisor[0];
+        break;
+    }
+    case Node::Kind::Power:
+        p = {1};
+        for (int k = node.text[0] - '0'; k > 0; --k) {
+            p = times(p, expanded(node.parts[0]));
+            trim(p);
+            check(p, node);
+        }
+        break;
+    }
+    trim(p);
+    check(p, node);
+    return p;
+}
+
+// A term of a side as written: its coefficient with its sign, and the power of the unknown.
+struct Term {
+    mpq_class coefficient;
+    int degree = 0;
+};
+
+// The terms of a sum, each of its parts multiplied out by itself, highest power first: the
+// like terms of different parts stay apart ("x² − x − 2x − 4").
+std::vector<Term> termsOf(const std::optional<Node>& side) {
+    std::vector<Term> terms;
+    if (!side)
+        return terms;
+    const bool sum = side->kind == Node::Kind::Sum;
+    const std::size_t parts = sum ? side->parts.size() : 1;
+    for (std::size_t i = 0; i < parts; ++i) {
+        const Polynomial p = expanded(sum ? side->parts[i] : *side);
+        for (std::size_t k = p.size(); k-- > 0;)
+            if (p[k] != 0)
+                terms.push_back({sum && side->minus[i] ? -p[k] : p[k], static_cast<int>(k)});
+    }
+    return terms;
+}
+
+class Writing {
+public:
+    Writing(bool decimals, std::string separator, std::string unknown)
+        : m_writer(!decimals, separator), m_separator(std::move(separator)),
+          m_unknown(std::move(unknown)) {}
+
+    Math rational(const mpq_class& value) const { return m_writer.rational(value); }
+
+    // A term's magnitude: 3x², x, (1/2)x (½x set), 5.
+    Math magnitude(const Term& term) const {
+        const mpq_class size = abs(term.coefficient);
+        if (term.degree == 0)
+            return m_writer.rational(size);
+        const Math power = term.degree == 1
+                               ? Math(m_unknown)
+                               : Math::power(Math(m_unknown), std::to_string(term.degree));
+        if (size == 1)
+            return power;
+        const Math coefficient = m_writer.rational(size);
+        return (coefficient.plain().find('/') != std::string::npos ? Math::factor(coefficient)
+                                                                   : coefficient) +
+               power;
+    }
+
+    Math sum(const std::vector<Term>& terms) const {
+        if (terms.empty())
+            return Math("0");
+        Math math;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            const bool minus = terms[i].coefficient < 0;
+            if (i == 0)
+                math += Math(notation::minusSign(minus));
+            else
+                math += Math(minus ? " \u2212 " : " + ");
+            math += magnitude(terms[i]);
+        }
+        return math;
+    }
+
+    Math equation(const std::vector<Term>& left, const std::vector<Term>& right) const {
+        return sum(left) + Math(" = ") + sum(right);
+    }
+
+    // The exercise as read, from its tree: "x(x − 1) = 2(x + 2)", "(2/3)x", "x²/2".
+    Math shown(const Node& node) const {
+        switch (node.kind) {
+        case Node::Kind::Number: {
+            std::string text = node.text;
+            if (const std::size_t point = text.find_first_of(".,"); point != std::string::npos)
+                text.replace(point, 1, m_separator);
+            return notation::number(text);
+        }
+        case Node::Kind::Unknown:
+            return Math(m_unknown);
+        case Node::Kind::Group:
+            return Math::brackets(shown(node.parts[0]));
+        case Node::Kind::Negative:
+            return Math(notation::minusSign(true)) + shown(node.parts[0]);
+        case Node::Kind::Sum: {
+            Math math;
+            for (std::size_t i = 0; i < node.parts.size(); ++i) {
+                if (i == 0)
+                    math += Math(notation::minusSign(node.minus[i]));
+                else
+                    math += Math(node.minus[i] ? " \u2212 " : " + ");
+                math += shown(node.parts[i]);
+            }
+            return math;
+        }
+        case Node::Kind::Product: {
+            Math math;
+            for (std::size_t i = 0; i < node.parts.size(); ++i) {
+                if (node.explicit_[i])
+                    math += Math("\u00B7");
+                const Node& part = node.parts[i];
+                math += part.kind == Node::Kind::Quotient ? Math::factor(shown(part)) : shown(part);
+            }
+            return math;
+        }
+        case Node::Kind::Quotient: {
+            // The bar groups what stands over and under it: the brackets typed go.
+            const auto bare = [this](const Node& part) {
+                return shown(part.kind == Node::Kind::Group ? part.parts[0] : part);
+            };
+            return Math::fraction(bare(node.parts[0]), bare(node.parts[1]));
+        }
+        case Node::Kind::Power:
+            return Math::power(shown(node.parts[0]), node.text);
+        }
+        return {};
+    }
+
+    // A coefficient as a box takes it: "0,5" where decimals were typed and it is one, "-3/4".
+    std::string boxText(const mpq_class& value) const {
+        if (m_writer.writesDecimals()) {
+            mpz_class denominator = value.get_den();
+            std::size_t twos = 0, fives = 0;
+            while (mpz_divisible_ui_p(denominator.get_mpz_t(), 2)) {
+                denominator /= 2;
+                ++twos;
+            }
+            while (mpz_divisible_ui_p(denominator.get_mpz_t(), 5)) {
+                denominator /= 5;
+                ++fives;
+            }
+            if (denominator == 1 && value.get_den() != 1) {
+                const std::size_t places = std::max(twos, fives);
+                mpz_class scale;
+                mpz_ui_pow_ui(scale.get_mpz_t(), 10, places);
+                const mpz_class digits = abs(mpq_class(value * scale).get_num());
+                return (value < 0 ? "-" : "") +
+                       runtime::withPoint(digits.get_str(), places, m_separator);
+            }
+        }
+        return exactText(value);
+    }
+
+    const notation::Writer& writer() const { return m_writer; }
+
+private:
+    notation::Writer m_writer;
+    std::string m_separator;
+    std::string m_unknown;
+};
+
+bool typedWithDecimals(const Node& node) {
+    if (node.kind == Node::Kind::Number && node.text.find_first_of(".,eE") != std::string::npos)
+        return true;
+    return std::any_of(node.parts.begin(), node.parts.end(), typedWithDecimals);
+}
+
+// The least common multiple of the denominators the terms are written with: those of fractions,
+// not of decimals.
+mpz_class denominators(const std::vector<Term>& terms, bool decimals) {
+    mpz_class lcm = 1;
+    for (const Term& term : terms) {
+        mpz_class d = term.coefficient.get_den();
+        if (decimals) {
+            while (mpz_divisible_ui_p(d.get_mpz_t(), 2))
+                d /= 2;
+            while (mpz_divisible_ui_p(d.get_mpz_t(), 5))
+                d /= 5;
+            if (d == 1)
+                continue;
+            d = term.coefficient.get_den();
+        }
+        mpz_lcm(lcm.get_mpz_t(), lcm.get_mpz_t(), d.get_mpz_t());
+    }
+    return lcm;
+}
+
+void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& right, bool related,
+            std::string_view separator) {
+    const bool decimals = typedWithDecimals(left) || (right && typedWithDecimals(*right));
+    const Writing writing(decimals, std::string(separator), exercise.unknown);
+    const auto written = [&](std::string_view sentence, std::initializer_list<Math> arguments) {
+        exercise.lines.push_back(solver::sentence(sentence, arguments));
+    };
+    Math typed = writing.shown(left) + Math(" = ") + (right ? writing.shown(*right) : Math("0"));
+    written(related ? texts::kExerciseLine : texts::kExerciseNoRelation, {typed});
+    std::string last = typed.plain();
+    // Each step written only where it changes what the line before it shows.
+    const auto step = [&](std::string_view sentence, const Math& equation,
+                          std::initializer_list<Math> before = {}) {
+        if (equation.plain() == last)
+            return;
+        last = equation.plain();
+        std::vector<Math> arguments(before);
+        arguments.push_back(equation);
+        if (arguments.size() == 1)
+            written(sentence, {arguments[0]});
+        else
+            written(sentence, {arguments[0], arguments[1]});
+    };
+
+    std::vector<Term> leftTerms = termsOf(left), rightTerms = termsOf(right);
+    if (holdsBrackets(left) || (right && holdsBrackets(*right)))
+        step(texts::kRemoveBrackets, writing.equation(leftTerms, rightTerms));
+    std::vector<Term> all = leftTerms;
+    all.insert(all.end(), rightTerms.begin(), rightTerms.end());
+    if (const mpz_class lcm = denominators(all, decimals); lcm != 1) {
+        for (std::vector<Term>* side : {&leftTerms, &rightTerms})
+            for (Term& term : *side)
+                term.coefficient *= lcm;
+        step(texts::kRemoveDenominators, writing.equation(leftTerms, rightTerms),
+             {notation::integer(lcm)});
+    }
+    std::vector<Term> moved = leftTerms;
+    for (const Term& term : rightTerms)
+        moved.push_back({-term.coefficient, term.degree});
+    if (!rightTerms.empty())
+        step(texts::kTranspose, writing.equation(moved, {}));
+    Polynomial reduced(kHighestDegree + 1);
+    for (const Term& term : moved)
+        reduced[static_cast<std::size_t>(term.degree)] += term.coefficient;
+    std::vector<Term> collected;
+    for (std::size_t k = reduced.size(); k-- > 0;)
+        if (reduced[k] != 0)
+            collected.push_back({reduced[k], static_cast<int>(k)});
+    const Math general = writing.equation(collected, {});
+    step(texts::kCollectTerms, general);
+
+    const int degree = degreeOf(reduced);
+    for (std::size_t k = 0; k < 3; ++k)
+        exercise.general[k] = reduced[2 - k];
+    if (degree > 2) {
+        exercise.kind = Exercise::Kind::Error;
+        exercise.message = texts::filled(texts::kDegreeTooHigh, std::to_string(degree));
+        exercise.at = left.at;
+        exercise.span = (right ? right->at + right->span : left.at + left.span) - left.at;
+        exercise.lines.push_back(Math::words(exercise.message));
+        return;
+    }
+    if (degree == 2) {
+        exercise.kind = Exercise::Kind::SecondDegree;
+        written(texts::kGeneralForm, {writing.rational(reduced[2]), writing.rational(reduced[1]),
+                                      writing.rational(reduced[0])});
+        for (std::size_t k = 0; k < 3; ++k) {
+            exercise.boxes[k] = writing.boxText(exercise.general[k]);
+            if (exercise.boxes[k].size() > runtime::kMaxNumberTextLength) {
+                exercise.kind = Exercise::Kind::Error;
+                exercise.message = texts::filled(texts::kCoefficientsTooLong,
+                                                 std::to_string(runtime::kMaxNumberTextLength));
+                exercise.lines.push_back(Math::words(exercise.message));
+                return;
+            }
+        }
+        return;
+    }
+    if (degree == 1) {
+        // b·x + c = 0, so b·x = −c and x = −c/b.
+        exercise.kind = Exercise::Kind::FirstDegree;
+        written(texts::kFirstDegreeExercise, {general});
+        const mpq_class solution = -reduced[0] / reduced[1];
+        const Math value = writing.rational(solution);
+        exercise.solution = value.plain();
+        const Math x(exercise.unknown + " = ");
+        // "x = 5" at once where nothing is left to do; "2x = 12 → x = 12/2 = 6" otherwise.
+        Math working = x + value;
+        if (reduced[0] != 0 && reduced[1] != 1) {
+            const Math over =
+                Math::fraction(writing.rational(-reduced[0]), writing.rational(reduced[1]));
+            working = writing.sum({{reduced[1], 1}}) + Math(" = ") + writing.rational(-reduced[0]) +
+                      Math(" \u2192 ") + x + over;
+            if (over.plain() != value.plain())
+                working += Math(" = ") + value;
+        }
+        exercise.lines.push_back(working);
+        return;
+    }
+    exercise.kind = degree == 0 ? Exercise::Kind::NoSolution : Exercise::Kind::Identity;
+    exercise.lines.push_back(
+        Math::words(std::string(degree == 0 ? texts::kNothingSolves : texts::kEveryNumberSolves)));
+}
+
+} // namespace
+
+std::string exactText(const mpq_class& value) {
+    return value.get_str();
+}
+
+Exercise readExercise(std::string_view typed, std::string_view decimalSeparator) {
+    Exercise exercise;
+    try {
+        if (typed.size() > kLongestExercise)
+            throw Refusal{texts::filled(texts::kExerciseTooLong, std::to_string(kLongestExercise)),
+                          0, 0};
+        std::vector<Token> tokens = tokensOf(typed);
+        if (tokens.size() == 1)
+            throw Refusal{std::string(texts::kNoExercise), 0, 0};
+        Parser parser(std::move(tokens));
+        auto [left, right] = parser.equation();
+        if (!parser.unknown().empty())
+            exercise.unknown = parser.unknown();
+        const bool related = right.has_value();
+        reduce(exercise, left, related ? right : std::optional<Node>(), related, decimalSeparator);
+    } catch (const Refusal& refusal) {
+        exercise.kind = Exercise::Kind::Error;
+        exercise.message = refusal.message;
+        exercise.at = refusal.at;
+        exercise.span = refusal.span;
+        if (exercise.lines.empty())
+            exercise.lines.push_back(
+                sentence(texts::kExerciseLine, {Math::words(std::string(typed))}));
+        exercise.lines.push_back(Math::words(refusal.message));
+    } catch (const notation::TooLong&) {
+        exercise.kind = Exercise::Kind::Error;
+        exercise.message = std::string(texts::kNumbersTooLarge);
+        exercise.lines.push_back(Math::words(exercise.message));
+    }
+    return exercise;
+}
+
+} // namespace solver

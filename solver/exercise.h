@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// An exercise as the book prints it, "x(x − 1) = 2(x + 2)", read whole and brought to
+// a·x² + b·x + c = 0 with the steps the class writes: quitar paréntesis, quitar denominadores,
+// transponer términos, reducir términos semejantes; then what kind of equation it is.
+#pragma once
+
+#include "solver/math_tree.h"
+
+#include <gmpxx.h>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solver {
+
+// The longest exercise read, in bytes, and the deepest its brackets may go: the boxes' limits.
+inline constexpr std::size_t kLongestExercise = 1000;
+inline constexpr int kDeepestBrackets = 100;
+// The highest degree the expansion may reach on its way; an exercise whose terms go higher
+// before they cancel is refused as of that degree.
+inline constexpr int kHighestDegree = 16;
+
+struct Exercise {
+    enum class Kind { SecondDegree, FirstDegree, Identity, NoSolution, Error };
+    Kind kind = Kind::Error;
+    // The lines, each a step: the exercise as read, the steps that change it, the general form;
+    // for a first-degree equation its solution, for an identity or none the sentence; for an
+    // error the message last.
+    std::vector<Math> lines;
+    // a, b, c of a·x² + b·x + c = 0 once reduced (a = 0 below the second degree); and b, c of
+    // b·x + c = 0 for the first.
+    std::array<mpq_class, 3> general;
+    // The unknown's letter as typed ("x", "t").
+    std::string unknown = "x";
+    // For the second degree: a, b and c as the main window's boxes take them, decimals where the
+    // exercise was typed with them ("0,5"), integers or fractions otherwise ("-3/4").
+    std::array<std::string, 3> boxes;
+    // For the first degree: its solution, exact ("−3/2", "0,6").
+    std::string solution;
+    // For an error: the message, and where in the typed text it points (in characters, from
+    // 0), with how many characters it spans (0 for a place between two).
+    std::string message;
+    std::size_t at = 0;
+    std::size_t span = 0;
+};
+
+// Reads typed (UTF-8) and reduces it, writing the numbers with decimalSeparator. Never throws
+// for what is typed: anything it cannot read is an Error with its message.
+Exercise readExercise(std::string_view typed, std::string_view decimalSeparator);
+
+// A coefficient exactly, as the tables write it: "3", "-3/4".
+std::string exactText(const mpq_class& value);
+
+} // namespace solver
