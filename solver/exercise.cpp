@@ -711,6 +711,9 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
     std::vector<Term> leftTerms = termsOf(left), rightTerms = termsOf(right);
     if (holdsBrackets(left) || (right && holdsBrackets(*right)))
         step(texts::kRemoveBrackets, writing.equation(leftTerms, rightTerms));
+    // From here each step is set against the terms as they stand, however they were typed:
+    // "0.5·x²" and "0.5x²" are the same term.
+    last = writing.equation(leftTerms, rightTerms).plain();
     std::vector<Term> all = leftTerms;
     all.insert(all.end(), rightTerms.begin(), rightTerms.end());
     if (const mpz_class lcm = denominators(all, decimals); lcm != 1) {
@@ -733,9 +736,11 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
         if (reduced[k] != 0)
             collected.push_back({reduced[k], static_cast<int>(k)});
     const Math general = writing.equation(collected, {});
-    step(texts::kCollectTerms, general);
-
+    // A first-degree equation is said to be one on the line that reduces it.
     const int degree = degreeOf(reduced);
+    if (degree != 1)
+        step(texts::kCollectTerms, general);
+
     for (std::size_t k = 0; k < 3; ++k)
         exercise.general[k] = reduced[2 - k];
     if (degree > 2) {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The "Calcular" command against a fake window, and the numbers against the exact reference.
 #include "compare_bits.h"
+#include "exercise_oracle.h"
 #include "form_reader.h"
 #include "reference.h"
 #include "runtime/errors.h"
 #include "runtime/texts.h"
 #include "solver/calculation.h"
 #include "solver/exact_form.h"
+#include "solver/exercise.h"
 #include "solver/plot_view.h"
 #include "solver/quadratic.h"
 #include "solver/resolution.h"
@@ -17,7 +19,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <random>
 #include <string>
 
 using runtime::ErrorKind;
@@ -188,6 +192,11 @@ private slots:
     void chosenView_data();
     void chosenView();
     void viewBeyondTheDoubles();
+    void exerciseSteps_data();
+    void exerciseSteps();
+    void exerciseRefused_data();
+    void exerciseRefused();
+    void exerciseIsTheEquationTyped();
 };
 
 void TestSolver::command_data() {
@@ -1154,6 +1163,223 @@ void TestSolver::viewBeyondTheDoubles() {
     for (int i = 0; i <= 100; ++i)
         QVERIFY(!std::isnan(
             curve.at(chosen.view.x.low + (chosen.view.x.high - chosen.view.x.low) * i / 100)));
+}
+
+void TestSolver::exerciseSteps_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("brackets") << "x(x − 1) = 2(x + 2)"
+                              << ","
+                              << "Ejercicio: x(x − 1) = 2(x + 2)\n"
+                                 "Quitamos paréntesis: x² − x = 2x + 4\n"
+                                 "Pasamos todo al primer miembro: x² − x − 2x − 4 = 0\n"
+                                 "Reducimos términos semejantes: x² − 3x − 4 = 0\n"
+                                 "Forma general: a = 1, b = −3, c = −4";
+    QTest::newRow("denominators") << "x²/2 − x/3 = 1/6"
+                                  << ","
+                                  << "Ejercicio: x²/2 − x/3 = 1/6\n"
+                                     "Quitamos denominadores (m.c.m. = 6): 3x² − 2x = 1\n"
+                                     "Pasamos todo al primer miembro: 3x² − 2x − 1 = 0\n"
+                                     "Forma general: a = 3, b = −2, c = −1";
+    QTest::newRow("decimals as typed") << "0,5x² = 1,2x − 0,3"
+                                       << ","
+                                       << "Ejercicio: 0,5x² = 1,2x − 0,3\n"
+                                          "Pasamos todo al primer miembro: 0,5x² − 1,2x + 0,3 = 0\n"
+                                          "Forma general: a = 0,5, b = −1,2, c = 0,3";
+    QTest::newRow("the window's point") << "0,5*x^2-1.2*x+0.3=0"
+                                        << "."
+                                        << "Ejercicio: 0.5·x² − 1.2·x + 0.3 = 0\n"
+                                           "Forma general: a = 0.5, b = −1.2, c = 0.3";
+    QTest::newRow("square of a binomial")
+        << "(x - 2)^2 = 3x"
+        << ","
+        << "Ejercicio: (x − 2)² = 3x\n"
+           "Quitamos paréntesis: x² − 4x + 4 = 3x\n"
+           "Pasamos todo al primer miembro: x² − 4x + 4 − 3x = 0\n"
+           "Reducimos términos semejantes: x² − 7x + 4 = 0\n"
+           "Forma general: a = 1, b = −7, c = 4";
+    QTest::newRow("first degree") << "(x + 2)² − x² = 4"
+                                  << ","
+                                  << "Ejercicio: (x + 2)² − x² = 4\n"
+                                     "Quitamos paréntesis: x² + 4x + 4 − x² = 4\n"
+                                     "Pasamos todo al primer miembro: x² + 4x + 4 − x² − 4 = 0\n"
+                                     "Es una ecuación de primer grado: 4x = 0\n"
+                                     "x = 0";
+    QTest::newRow("first degree worked") << "2/3x = 4"
+                                         << ","
+                                         << "Ejercicio: (2/3)x = 4\n"
+                                            "Quitamos denominadores (m.c.m. = 3): 2x = 12\n"
+                                            "Pasamos todo al primer miembro: 2x − 12 = 0\n"
+                                            "Es una ecuación de primer grado: 2x − 12 = 0\n"
+                                            "2x = 12 → x = 12/2 = 6";
+    QTest::newRow("no solution") << "x² + 1 = x² − 3"
+                                 << ","
+                                 << "Ejercicio: x² + 1 = x² − 3\n"
+                                    "Pasamos todo al primer miembro: x² + 1 − x² + 3 = 0\n"
+                                    "Reducimos términos semejantes: 4 = 0\n"
+                                    "No tiene solución.";
+    QTest::newRow("identity") << "2(x + 1) = 2x + 2"
+                              << ","
+                              << "Ejercicio: 2(x + 1) = 2x + 2\n"
+                                 "Quitamos paréntesis: 2x + 2 = 2x + 2\n"
+                                 "Pasamos todo al primer miembro: 2x + 2 − 2x − 2 = 0\n"
+                                 "Reducimos términos semejantes: 0 = 0\n"
+                                 "Todos los números son solución.";
+    QTest::newRow("no relation") << "t^2 - 4"
+                                 << ","
+                                 << "Ejercicio: t² − 4 = 0 (no tiene «=»: lo igualamos a 0)\n"
+                                    "Forma general: a = 1, b = 0, c = −4";
+}
+
+void TestSolver::exerciseSteps() {
+    QFETCH(QString, typed);
+    QFETCH(QString, separator);
+    QFETCH(QString, lines);
+    const solver::Exercise exercise =
+        solver::readExercise(typed.toStdString(), separator.toStdString());
+    QStringList shown;
+    for (const solver::Math& line : exercise.lines)
+        shown << QString::fromStdString(line.plain());
+    QCOMPARE(shown.join(QLatin1Char('\n')), lines);
+}
+
+void TestSolver::exerciseRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("at"); // the character pointed at
+    QTest::newRow("missing term") << "x² + = 3"
+                                  << "Falta un término después de «+»." << 5;
+    QTest::newRow("missing at the end") << "x² − 3 ="
+                                        << "Falta un término al final." << 8;
+    QTest::newRow("unclosed bracket")
+        << "2(x + (1 = 2"
+        << "Falta cerrar un paréntesis: este «(» no tiene su «)»." << 6;
+    QTest::newRow("bracket not opened")
+        << "x + 1) = 2"
+        << "Sobra este «)»: no se abrió ningún paréntesis antes." << 5;
+    QTest::newRow("two unknowns")
+        << "x + y = 2"
+        << "Hay dos incógnitas, «x» y «y»: aquí se resuelven ecuaciones de una sola." << 4;
+    QTest::newRow("unknown in a denominator")
+        << "3 + 1/(x − 1) = 2"
+        << "La incógnita está en un denominador («(x−1)»): es una ecuación racional, de otro tipo."
+        << 6;
+    QTest::newRow("third degree")
+        << "x(x − 1)² = 2"
+        << "Es de grado 3: aquí se resuelven ecuaciones de primer y segundo grado." << 0;
+    QTest::newRow("two relations")
+        << "x = 2 = 3"
+        << "Hay dos signos de relación («=» y «=»): una ecuación tiene solo uno." << 6;
+    QTest::newRow("a character not read") << "x² # 3"
+                                          << "No se entiende el carácter «#»." << 3;
+    QTest::newRow("an inequality")
+        << "x² ≤ 4"
+        << "«≤» es de una inecuación, que aún no se resuelve aquí: escribe una ecuación con «=»."
+        << 3;
+    QTest::newRow("exponent") << "x^5 = 1"
+                              << "El exponente ha de ser un número entero de 0 a 4, no «5»." << 2;
+    QTest::newRow("division by zero") << "x/(1 − 1) = 1"
+                                      << "No se puede dividir entre 0." << 2;
+    QTest::newRow("operation missing") << "(x + 1)2 = 0"
+                                       << "Falta un signo de operación antes de «2»." << 7;
+    QTest::newRow("not a number") << "1e999x = 1"
+                                  << "«1e999» no es un número que se pueda leer." << 0;
+    QTest::newRow("nothing") << "  "
+                             << "Escribe el ejercicio, por ejemplo x(x − 1) = 2(x + 2), y "
+                                "pulsa Intro."
+                             << 0;
+    QTest::newRow("too long") << QString(1001, QLatin1Char('1'))
+                              << "El ejercicio tiene más de 1000 caracteres." << 0;
+    QTest::newRow("too deep") << QString(101, QLatin1Char('(')) + QLatin1Char('x') +
+                                     QString(101, QLatin1Char(')'))
+                              << "Hay más de 100 paréntesis uno dentro de otro." << 100;
+    QTest::newRow("degree on the way")
+        << "((((x²)²)²)²)² = 1"
+        << "Es de grado > 16: aquí se resuelven ecuaciones de primer y segundo grado." << 0;
+}
+
+void TestSolver::exerciseRefused() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(int, at);
+    const solver::Exercise exercise = solver::readExercise(typed.toStdString(), ",");
+    QCOMPARE(exercise.kind, solver::Exercise::Kind::Error);
+    QCOMPARE(QString::fromStdString(exercise.message), message);
+    QCOMPARE(exercise.at, std::size_t(at));
+    QCOMPARE(QString::fromStdString(exercise.lines.back().plain()), message);
+}
+
+void TestSolver::exerciseIsTheEquationTyped() {
+    // Thousands of generated exercises of four shapes: each general form is what was typed, up
+    // to one factor, at six points where an independent reader evaluates both sides as they
+    // stand; its kind is its degree; the boxes read back as its a, b and c; and no step repeats
+    // the line before it.
+    std::mt19937 random(20261213);
+    const auto integer = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto pick = [&](std::initializer_list<const char*> choices) {
+        return std::string(*(choices.begin() + integer(0, static_cast<int>(choices.size()) - 1)));
+    };
+    const auto signedNumber = [&](int low, int high) {
+        const int n = integer(low, high);
+        return (n < 0 ? pick({"-", "−", " - ", " − "}) : pick({"+", " + "})) +
+               std::to_string(std::abs(n));
+    };
+    const auto binomial = [&] {
+        return "(" + std::to_string(integer(1, 9)) + "x" + signedNumber(-9, 9) + ")";
+    };
+    const auto decimal = [&] {
+        return std::to_string(integer(0, 9)) + pick({",", "."}) + std::to_string(integer(1, 99));
+    };
+    const std::function<std::string(int)> nested = [&](int depth) -> std::string {
+        if (depth == 0)
+            return "x" + signedNumber(-5, 5);
+        return std::to_string(integer(1, 5)) + pick({"", "·", "*"}) + "(x" + pick({" + ", " - "}) +
+               nested(depth - 1) + ")";
+    };
+    const std::function<std::string()> shapes[] = {
+        [&] {
+            return binomial() + binomial() + " = " + binomial() + pick({"", "²"}) +
+                   signedNumber(-20, 20);
+        },
+        [&] {
+            return binomial() + "/" + std::to_string(integer(1, 12)) + " - x^2/" +
+                   std::to_string(integer(1, 12)) + " = " + std::to_string(integer(-9, 9)) + "/" +
+                   std::to_string(integer(1, 12)) + "x";
+        },
+        [&] {
+            return nested(integer(1, 4)) + " = x" + pick({"²", "^2", "**2", "^(2)"});
+        },
+        [&] {
+            return decimal() + "x² " + pick({"-", "+"}) + " " + decimal() + "x = " + decimal() +
+                   "(x − " + decimal() + ")";
+        }};
+    int checked = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string typed = shapes[i % 4]();
+        const solver::Exercise exercise = solver::readExercise(typed, ",");
+        QVERIFY2(exercise.kind != solver::Exercise::Kind::Error, typed.c_str());
+        QVERIFY2(oracle::sameEquation(typed, exercise.general), typed.c_str());
+        const int degree = exercise.general[0] != 0 ? 2 : exercise.general[1] != 0 ? 1 : 0;
+        using Kind = solver::Exercise::Kind;
+        QCOMPARE(exercise.kind, degree == 2                ? Kind::SecondDegree
+                                : degree == 1              ? Kind::FirstDegree
+                                : exercise.general[2] == 0 ? Kind::Identity
+                                                           : Kind::NoSolution);
+        if (degree == 2)
+            for (std::size_t k = 0; k < 3; ++k)
+                QVERIFY2(valueOf(exercise.boxes[k]) == exercise.general[k], typed.c_str());
+        for (std::size_t k = 1; k < exercise.lines.size(); ++k) {
+            const std::string line = exercise.lines[k].plain(),
+                              before = exercise.lines[k - 1].plain();
+            QVERIFY2(line.substr(line.find(':') + 1) != before.substr(before.find(':') + 1),
+                     typed.c_str());
+        }
+        ++checked;
+    }
+    QCOMPARE(checked, 4000);
 }
 
 QTEST_APPLESS_MAIN(TestSolver)
