@@ -42,8 +42,11 @@ inline constexpr std::string_view kCopyExactValue =
 // tooltip ends with.
 inline constexpr std::string_view kShowResolution =
     QT_TRANSLATE_NOOP("Brimel", "Ver la resolución");
-inline constexpr std::string_view kResolutionHint =
-    QT_TRANSLATE_NOOP("Brimel", "Ctrl+R: la resolución completa, con la gráfica");
+inline constexpr std::string_view kShowExercise =
+    QT_TRANSLATE_NOOP("Brimel", "Escribir un ejercicio");
+inline constexpr std::string_view kResolutionHint = QT_TRANSLATE_NOOP(
+    "Brimel",
+    "Ctrl+R: la resolución completa, con la gráfica");
 
 // The window of the whole resolution: its lines, and what it says before anything is solved.
 inline constexpr std::string_view kResolutionTitle = QT_TRANSLATE_NOOP("Brimel", "Resolución");

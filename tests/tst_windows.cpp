@@ -290,6 +290,7 @@ private slots:
     void graphCrossesTheAxisAtTheRoots_data();
     void graphCrossesTheAxisAtTheRoots();
     void resolutionSaved();
+    void exerciseTypedWhole();
     void copiesOfTheLines();
     void linesLaidOutAsABook_data();
     void linesLaidOutAsABook();
@@ -1357,7 +1358,7 @@ void TestWindows::exactValueContextMenu() {
     };
     open("Text5", false);
     QCOMPARE(texts, QStringList({"Copiar", "Seleccionar todo", "Copiar valor exacto",
-                                 "Ver la resolución"}));
+                                 "Ver la resolución", "Escribir un ejercicio"}));
     QVERIFY(!enabled);
     h.type("-1", "2", "-5");
     h.press("Command1");
@@ -1750,6 +1751,61 @@ void TestWindows::copiesOfTheLines() {
     clipboard->clear();
     menu[1]->trigger();
     QCOMPARE(clipboard->text(), latex);
+}
+
+void TestWindows::exerciseTypedWhole() {
+    // Ctrl+E, an exercise and Return: its steps, then its resolution; the main window's boxes
+    // hold the same equation and its results. Any other kind is described alone, leaving the
+    // main window as it was; a message selects where the exercise cannot be read; Calcular
+    // shows the main window's equation again.
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    QTest::keyClick(h.box("Text1"), Qt::Key_E, Qt::ControlModifier);
+    windows::ResolutionWindow* resolution = h.window.resolutionWindow();
+    QVERIFY(resolution && resolution->isVisible());
+    auto* exercise = resolution->findChild<QLineEdit*>(QStringLiteral("exercise"));
+    QCOMPARE(exercise->accessibleName(), QStringLiteral("Ejercicio"));
+    QVERIFY(QTest::qWaitForWindowActive(resolution));
+    QCOMPARE(QApplication::focusWidget(), exercise);
+    QTest::keyClicks(exercise, QStringLiteral("(x - 2)(x + 3) = 6"));
+    QTest::keyClick(exercise, Qt::Key_Return);
+    const QStringList lines = resolution->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(0, 5),
+             QStringList({"Ejercicio: (x − 2)(x + 3) = 6", "Quitamos paréntesis: x² + x − 6 = 6",
+                          "Pasamos todo al primer miembro: x² + x − 6 − 6 = 0",
+                          "Reducimos términos semejantes: x² + x − 12 = 0",
+                          "Forma general: a = 1, b = 1, c = −12"}));
+    QVERIFY(lines[5].startsWith(QStringLiteral("Ecuación: x² + x − 12 = 0")));
+    QVERIFY(resolution->graph()->graph().has_value());
+    const auto shown = [&h] {
+        QStringList texts;
+        for (const char* name : {"Text1", "Text2", "Text3", "Text5", "Text6", "Text7"})
+            texts << h.box(name)->text();
+        return texts << h.label("Label1");
+    };
+    const QStringList solved = {"1", "1", "-12", "3", "-4", "49", "Solución real"};
+    QCOMPARE(shown(), solved);
+
+    exercise->setText(QStringLiteral("(x + 2)² − x² = 4"));
+    QTest::keyClick(exercise, Qt::Key_Return);
+    QCOMPARE(resolution->text().split(QLatin1Char('\n')).mid(3),
+             QStringList({"Es una ecuación de primer grado: 4x = 0", "x = 0"}));
+    QVERIFY(!resolution->graph()->graph().has_value());
+    QCOMPARE(shown(), solved);
+
+    exercise->setText(QStringLiteral("x² + = 3"));
+    QTest::keyClick(exercise, Qt::Key_Return);
+    QCOMPARE(resolution->text(),
+             QStringLiteral("Ejercicio: x² + = 3\nFalta un término después de «+»."));
+    QCOMPARE(exercise->cursorPosition(), 5);
+    exercise->setText(QStringLiteral("x + y = 2"));
+    QTest::keyClick(exercise, Qt::Key_Return);
+    QCOMPARE(exercise->selectedText(), QStringLiteral("y"));
+    QCOMPARE(shown(), solved);
+    QVERIFY(h.errors.isEmpty());
+
+    h.press("Command1");
+    QVERIFY(resolution->text().startsWith(QStringLiteral("Ecuación: x² + x − 12 = 0")));
 }
 
 void TestWindows::resolutionSaved() {

@@ -8,6 +8,7 @@
 #include "runtime/qt/shown_text.h"
 #include "runtime/texts.h"
 #include "solver/exact_form.h"
+#include "solver/exercise.h"
 #include "ui_main_window.h"
 #include "windows/about_window.h"
 #include "windows/design.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
@@ -198,7 +200,13 @@ void MainWindow::connectCommands() {
     m_showResolution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     addAction(m_showResolution);
     connect(m_showResolution, &QAction::triggered, this, &MainWindow::showResolution);
-    auto* menuKeys = new MenuKeysFirst(m_ui->cc, {m_ui->aut, m_ui->como, m_showResolution}, this);
+    m_showExercise = new QAction(runtime::translated(runtime::texts::kShowExercise), this);
+    m_showExercise->setObjectName(QStringLiteral("showExercise"));
+    m_showExercise->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(m_showExercise);
+    connect(m_showExercise, &QAction::triggered, this, &MainWindow::showExercise);
+    auto* menuKeys = new MenuKeysFirst(
+        m_ui->cc, {m_ui->aut, m_ui->como, m_showResolution, m_showExercise}, this);
     for (QLineEdit* box : findChildren<QLineEdit*>())
         box->installEventFilter(menuKeys);
     auto* resultKeys = new ResultBoxKeys(this);
@@ -309,9 +317,37 @@ void MainWindow::showResolution() {
             const QRect beside(frameGeometry().topRight() + QPoint(12, 0), m_resolution->size());
             if (screen() && screen()->availableGeometry().contains(beside))
                 m_resolution->move(beside.topLeft());
+            connect(m_resolution.get(), &ResolutionWindow::exerciseEntered, this,
+                    &MainWindow::solveExercise);
         }
         m_resolution->describe(m_solved, QString::fromStdString(decimalSeparator()));
         showKept(m_resolution);
+    });
+}
+
+void MainWindow::showExercise() {
+    showResolution();
+    if (m_resolution && m_resolution->isVisible())
+        m_resolution->focusExercise();
+}
+
+void MainWindow::solveExercise(const QString& typed) {
+    guarded([this, &typed] {
+        const solver::Exercise exercise =
+            solver::readExercise(typed.toStdString(), decimalSeparator());
+        if (exercise.kind == solver::Exercise::Kind::SecondDegree) {
+            // The same equation in the boxes, calculated as "Calcular" does; its resolution
+            // then follows the exercise's steps, or they stand alone where it failed.
+            for (std::size_t i = 0; i < m_inputs.size(); ++i)
+                m_inputs[i]->setText(QString::fromStdString(exercise.boxes[i]));
+            const auto described = qScopeGuard([&] { m_resolution->showExercise(exercise.lines); });
+            solver::calculate(*this, m_values);
+            return;
+        }
+        m_resolution->describe(nullptr, QString::fromStdString(decimalSeparator()));
+        m_resolution->showExercise(exercise.lines);
+        if (exercise.kind == solver::Exercise::Kind::Error)
+            m_resolution->pointAt(exercise.at, exercise.span);
     });
 }
 
@@ -331,6 +367,7 @@ void MainWindow::showResultMenu(solver::ResultBox box, const QPoint& position) {
     connect(copy, &QAction::triggered, this,
             [form] { QGuiApplication::clipboard()->setText(form); });
     menu->addAction(m_showResolution);
+    menu->addAction(m_showExercise);
     menu->exec(target->mapToGlobal(position));
 }
 

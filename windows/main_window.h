@@ -70,6 +70,12 @@ private:
     void showAbout();
     void showHelp();
     void showResolution();
+    // Ctrl+E: "Resolución" with the cursor in its "Ejercicio:" box.
+    void showExercise();
+    // The exercise typed there: one that reduces to a second-degree equation puts its a, b and
+    // c in the boxes and is calculated as if typed there; any other is described in
+    // "Resolución" alone, and this window is left as it is.
+    void solveExercise(const QString& typed);
     // The resolution window, where it is open, follows the equation the boxes show.
     void followInResolution();
     // Runs a command; a failure is reported and the window goes on working. While one runs,
@@ -101,6 +107,7 @@ private:
     Reporter m_errorReporter;
     QTimer* m_timer = nullptr;
     QAction* m_showResolution = nullptr; // Ctrl+R, in the result boxes' context menu too
+    QAction* m_showExercise = nullptr;   // Ctrl+E
     runtime::ClockTexts m_clockTexts;
     bool m_commandRunning = false;
     solver::WindowValues m_values;

@@ -87,6 +87,12 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
                    &ResolutionWindow::saveImage);
     });
     command(m_ui->fit, [this] { m_ui->graph->fit(); });
+    connect(m_ui->exercise, &QLineEdit::returnPressed, this,
+            [this] { Q_EMIT exerciseEntered(m_ui->exercise->text()); });
+    m_ui->exercise->setToolTip(runtime::translated(texts::kExerciseHint));
+    // The lines have the focus when the window opens, so that Ctrl+C copies them at once; the
+    // exercise box above them comes first only for Tab.
+    m_ui->lines->setFocus();
     connect(m_ui->sameScale, &QCheckBox::toggled, m_ui->graph, &ParabolaView::setSameScale);
     // The page's own menu, and Ctrl+C on it: the same two copies as the buttons.
     for (QPushButton* button : {m_ui->copy, m_ui->copyLatex}) {
@@ -104,7 +110,8 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
     m_ui->decimals->setMaximum(solver::kMostPlaces);
     // The platform's own colours, not the window's light text on dark grey, which would paint
     // the spin box's arrows light grey on its white, and the table's headers unreadable.
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->decimals, m_ui->values}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_ui->decimals, m_ui->values, m_ui->exercise}) {
         const QPalette platform = QApplication::palette(widget);
         QPalette colours = widget->palette();
         for (const QPalette::ColorGroup group :
@@ -145,6 +152,7 @@ void ResolutionWindow::closeEvent(QCloseEvent* event) {
 void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolution,
                                 const QString& decimalSeparator) {
     m_resolution = std::move(resolution);
+    m_exercise.clear();
     m_ui->graph->setGraph(m_resolution ? std::optional(m_resolution->graph(m_ui->decimals->value()))
                                        : std::nullopt,
                           decimalSeparator);
@@ -152,6 +160,33 @@ void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolu
         command->setEnabled(m_resolution != nullptr);
     showLines();
     showTable();
+}
+
+void ResolutionWindow::showExercise(std::vector<solver::Math> lines) {
+    m_exercise = std::move(lines);
+    m_ui->savePdf->setEnabled(m_resolution || !m_exercise.empty());
+    showLines();
+}
+
+void ResolutionWindow::focusExercise() {
+    activateWindow();
+    m_ui->exercise->setFocus(Qt::ShortcutFocusReason);
+    m_ui->exercise->selectAll();
+}
+
+void ResolutionWindow::pointAt(std::size_t at, std::size_t span) {
+    // Characters to the line edit's UTF-16 units.
+    const QString text = m_ui->exercise->text();
+    const auto unit = [&text](std::size_t characters) {
+        qsizetype i = 0;
+        for (; i < text.size() && characters > 0; --characters)
+            i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        return static_cast<int>(i);
+    };
+    const int from = unit(at);
+    m_ui->exercise->setSelection(from, unit(at + span) - from);
+    if (span == 0)
+        m_ui->exercise->setCursorPosition(from);
 }
 
 void ResolutionWindow::showTable() {
@@ -169,11 +204,14 @@ void ResolutionWindow::showTable() {
 }
 
 void ResolutionWindow::showLines() {
+    std::vector<solver::Math> lines = m_exercise;
     if (m_resolution)
-        m_ui->lines->setLines(m_resolution->typeset(m_ui->decimals->value()));
-    else
-        m_ui->lines->setLines(
-            {solver::Math::words(runtime::translated(texts::kNothingSolved).toStdString())});
+        for (solver::Math& line : m_resolution->typeset(m_ui->decimals->value()))
+            lines.push_back(std::move(line));
+    if (lines.empty())
+        lines.push_back(
+            solver::Math::words(runtime::translated(texts::kNothingSolved).toStdString()));
+    m_ui->lines->setLines(std::move(lines));
 }
 
 QString ResolutionWindow::text() const {
@@ -181,11 +219,14 @@ QString ResolutionWindow::text() const {
 }
 
 QString ResolutionWindow::latex() const {
-    if (!m_resolution)
+    if (!m_resolution && m_exercise.empty())
         return {};
     QStringList lines;
-    for (const std::string& line : m_resolution->latex(m_ui->decimals->value()))
-        lines << QString::fromStdString(line);
+    for (const solver::Math& line : m_exercise)
+        lines << QString::fromStdString(line.latex());
+    if (m_resolution)
+        for (const std::string& line : m_resolution->latex(m_ui->decimals->value()))
+            lines << QString::fromStdString(line);
     // One paragraph each, as a document's body takes them.
     return lines.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }
@@ -289,12 +330,13 @@ bool ResolutionWindow::savePdf(const QString& path) {
         for (const solver::Math& line : m_ui->lines->lines())
             write(line, inPixels(textFont, 13), 6);
         y += 12;
-        const double height = std::min(area.height(), area.width() * 0.75);
-        room(height);
-        m_ui->graph->paint(painter, QRectF(0, y, area.width(), height));
-        y += height + 12;
-        if (const std::optional<solver::Graph>& graph = m_ui->graph->graph())
+        if (const std::optional<solver::Graph>& graph = m_ui->graph->graph()) {
+            const double height = std::min(area.height(), area.width() * 0.75);
+            room(height);
+            m_ui->graph->paint(painter, QRectF(0, y, area.width(), height));
+            y += height + 12;
             paintTable(painter, *graph, textFont, area, y, room);
+        }
     }
     return writeFile(path, page);
 }

@@ -6,17 +6,20 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Ui {
 class ResolutionWindow;
 }
 
 namespace solver {
+class Math;
 class Resolution;
-}
+} // namespace solver
 
 namespace windows {
 
@@ -37,6 +40,13 @@ public:
     // equation is solved, or after the boxes are emptied.
     void describe(std::shared_ptr<const solver::Resolution> resolution,
                   const QString& decimalSeparator);
+    // The steps of the exercise typed in "Ejercicio:", shown before the resolution described
+    // (if any), until the next describe().
+    void showExercise(std::vector<solver::Math> lines);
+    // The cursor in "Ejercicio:", its text selected to be typed over.
+    void focusExercise();
+    // Selects span characters of "Ejercicio:" from at: where what it holds cannot be read.
+    void pointAt(std::size_t at, std::size_t span);
     // The lines shown, as "Copiar" copies them; as "Copiar como LaTeX" does.
     QString text() const;
     QString latex() const;
@@ -48,6 +58,10 @@ public:
     bool savePdf(const QString& path);
     bool saveImage(const QString& path);
     void setErrorReporter(Reporter reporter);
+
+Q_SIGNALS:
+    // Return in "Ejercicio:".
+    void exerciseEntered(const QString& typed);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +82,7 @@ private:
 
     std::unique_ptr<Ui::ResolutionWindow> m_ui;
     std::shared_ptr<const solver::Resolution> m_resolution;
+    std::vector<solver::Math> m_exercise;
     Reporter m_errorReporter;
 };
 
