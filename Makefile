@@ -68,7 +68,7 @@ fuzz: setup
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DBRIMEL_FUZZ=ON -DBRIMEL_WITH_QT=OFF -DBUILD_TESTING=OFF \
 	  -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target number_fuzzer calculation_fuzzer
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target number_fuzzer calculation_fuzzer exercise_fuzzer
 	tools/run_fuzzers.sh $(FUZZ_DIR)/fuzz $(FUZZ_SECONDS)
 
 # Benchmarks (not part of `make test`): accuracy against MPFR, speed of one calculation, the

@@ -44,9 +44,8 @@ inline constexpr std::string_view kShowResolution =
     QT_TRANSLATE_NOOP("Brimel", "Ver la resolución");
 inline constexpr std::string_view kShowExercise =
     QT_TRANSLATE_NOOP("Brimel", "Escribir un ejercicio");
-inline constexpr std::string_view kResolutionHint = QT_TRANSLATE_NOOP(
-    "Brimel",
-    "Ctrl+R: la resolución completa, con la gráfica");
+inline constexpr std::string_view kResolutionHint =
+    QT_TRANSLATE_NOOP("Brimel", "Ctrl+R: la resolución completa, con la gráfica");
 
 // The window of the whole resolution: its lines, and what it says before anything is solved.
 inline constexpr std::string_view kResolutionTitle = QT_TRANSLATE_NOOP("Brimel", "Resolución");
@@ -177,6 +176,8 @@ inline constexpr std::string_view kNothingSolves =
     QT_TRANSLATE_NOOP("Brimel", "No tiene solución.");
 inline constexpr std::string_view kNoExercise = QT_TRANSLATE_NOOP(
     "Brimel", "Escribe el ejercicio, por ejemplo x(x − 1) = 2(x + 2), y pulsa Intro.");
+inline constexpr std::string_view kNotUtf8 =
+    QT_TRANSLATE_NOOP("Brimel", "El texto tiene caracteres que no se pueden leer (no es UTF-8).");
 inline constexpr std::string_view kExerciseTooLong =
     QT_TRANSLATE_NOOP("Brimel", "El ejercicio tiene más de %1 caracteres.");
 inline constexpr std::string_view kBracketsTooDeep =

@@ -793,6 +793,21 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
         Math::words(std::string(degree == 0 ? texts::kNothingSolves : texts::kEveryNumberSolves)));
 }
 
+// Whether text is well-formed UTF-8: each lead byte with its continuation bytes, no more.
+bool wellFormed(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lengthOf(lead);
+        if (length == 0 || lead > 0xF4 || i + length > text.size())
+            return false;
+        for (std::size_t j = 1; j < length; ++j)
+            if ((static_cast<unsigned char>(text[i + j]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string exactText(const mpq_class& value) {
@@ -805,6 +820,8 @@ Exercise readExercise(std::string_view typed, std::string_view decimalSeparator)
         if (typed.size() > kLongestExercise)
             throw Refusal{texts::filled(texts::kExerciseTooLong, std::to_string(kLongestExercise)),
                           0, 0};
+        if (!wellFormed(typed))
+            throw Refusal{std::string(texts::kNotUtf8), 0, 0};
         std::vector<Token> tokens = tokensOf(typed);
         if (tokens.size() == 1)
             throw Refusal{std::string(texts::kNoExercise), 0, 0};
@@ -819,7 +836,7 @@ Exercise readExercise(std::string_view typed, std::string_view decimalSeparator)
         exercise.message = refusal.message;
         exercise.at = refusal.at;
         exercise.span = refusal.span;
-        if (exercise.lines.empty())
+        if (exercise.lines.empty() && wellFormed(typed))
             exercise.lines.push_back(
                 sentence(texts::kExerciseLine, {Math::words(std::string(typed))}));
         exercise.lines.push_back(Math::words(refusal.message));

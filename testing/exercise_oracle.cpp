@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exercise_oracle.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,12 +177,17 @@ private:
             if (isDigit(at)) {
                 long shift = 0;
                 while (isDigit(at))
-                    shift = shift * 10 + (m_text[at++] - '0');
+                    shift = std::min(shift * 10 + (m_text[at++] - '0'), 1000000L);
                 exponent += minus ? -shift : shift;
                 m_at = at;
             }
         }
         mpq_class value(mpz_class(digits, 10));
+        if (value == 0)
+            return value;
+        // Beyond what the program reads, and than this reading should spend memory on.
+        if (exponent > 400000 || exponent < -400000)
+            throw Unreadable{};
         mpz_class power;
         mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
         if (exponent < 0)

@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 passed=0 failed=0
-for target in number calculation; do
+for target in number calculation exercise; do
   mkdir -p "$scratch/$target"
   log="$scratch/$target.log"
   started=$SECONDS

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The exercise reader on arbitrary text, with either decimal separator. Beyond not crashing or
+// hanging: every answer has its lines, a message says where it points within the text, and
+// every reduction is checked against the independent evaluator of testing/, which reads both
+// sides as they stand: the general form is what was typed, up to one factor.
+#include "exercise_oracle.h"
+#include "fuzz_support.h"
+#include "solver/exercise.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > solver::kLongestExercise + 100)
+        return 0;
+    const std::string typed(reinterpret_cast<const char*>(data), size);
+    std::size_t characters = 0;
+    for (const char c : typed)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (const char* separator : {",", "."}) {
+        const solver::Exercise exercise = solver::readExercise(typed, separator);
+        fuzz::require(!exercise.lines.empty());
+        if (exercise.kind == solver::Exercise::Kind::Error) {
+            fuzz::require(!exercise.message.empty());
+            fuzz::require(exercise.at + exercise.span <= characters);
+            continue;
+        }
+        // A text this reader takes that the evaluator cannot is not checked; one it evaluates
+        // must be the same equation.
+        if (oracle::difference(typed, 0) || oracle::difference(typed, 1))
+            fuzz::require(oracle::sameEquation(typed, exercise.general));
+        if (exercise.kind == solver::Exercise::Kind::SecondDegree)
+            for (const std::string& box : exercise.boxes)
+                fuzz::require(!box.empty() && box.size() <= 1000);
+    }
+    return 0;
+}
