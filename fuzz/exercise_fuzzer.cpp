@@ -12,7 +12,7 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > solver::kLongestExercise + 100)
+    if (size > 4 * solver::kLongestExercise + 100)
         return 0;
     const std::string typed(reinterpret_cast<const char*>(data), size);
     std::size_t characters = 0;

@@ -817,11 +817,17 @@ std::string exactText(const mpq_class& value) {
 Exercise readExercise(std::string_view typed, std::string_view decimalSeparator) {
     Exercise exercise;
     try {
-        if (typed.size() > kLongestExercise)
+        // At most four bytes a character: a longer text is too long whatever it holds.
+        if (typed.size() > 4 * kLongestExercise)
             throw Refusal{texts::filled(texts::kExerciseTooLong, std::to_string(kLongestExercise)),
                           0, 0};
         if (!wellFormed(typed))
             throw Refusal{std::string(texts::kNotUtf8), 0, 0};
+        if (std::count_if(typed.begin(), typed.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            }) > static_cast<std::ptrdiff_t>(kLongestExercise))
+            throw Refusal{texts::filled(texts::kExerciseTooLong, std::to_string(kLongestExercise)),
+                          0, 0};
         std::vector<Token> tokens = tokensOf(typed);
         if (tokens.size() == 1)
             throw Refusal{std::string(texts::kNoExercise), 0, 0};

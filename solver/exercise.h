@@ -17,7 +17,8 @@
 
 namespace solver {
 
-// The longest exercise read, in bytes, and the deepest its brackets may go: the boxes' limits.
+// The longest exercise read, in characters, and the deepest its brackets may go: the boxes'
+// limits.
 inline constexpr std::size_t kLongestExercise = 1000;
 inline constexpr int kDeepestBrackets = 100;
 // The highest degree the expansion may reach on its way; an exercise whose terms go higher

@@ -1289,6 +1289,9 @@ void TestSolver::exerciseRefused_data() {
                              << "Escribe el ejercicio, por ejemplo x(x − 1) = 2(x + 2), y "
                                 "pulsa Intro."
                              << 0;
+    // 1000 characters, in 1998 bytes, read to the last.
+    QTest::newRow("1000 characters") << QStringLiteral("−x").repeated(499) + QStringLiteral("=#")
+                                     << "No se entiende el carácter «#»." << 999;
     QTest::newRow("too long") << QString(1001, QLatin1Char('1'))
                               << "El ejercicio tiene más de 1000 caracteres." << 0;
     QTest::newRow("too deep") << QString(101, QLatin1Char('(')) + QLatin1Char('x') +
