@@ -176,11 +176,11 @@ def scenario_exact_value_by_keyboard(p):
     wait_for(lambda: p.focused(p.box("Primera raíz")), what="the focus on the first root")
     p.tooltip("Valor exacto: (3 + √5)/2")
     # Qt leaves popup menus out of the accessible tree (a screen reader follows their focus):
-    # the menu is worked by keys alone, from the top Up reaching its last entry, and the one
-    # before it.
+    # the menu is worked by keys alone, from the top Up reaching its last entry ("Escribir un
+    # ejercicio"), then "Ver la resolución", then this one.
     p.key("Menu")
     time.sleep(0.5)
-    p.key("Up", "Up", "Return")
+    p.key("Up", "Up", "Up", "Return")
     wait_for(lambda: p.clipboard() == "(3 + √5)/2", what="the exact value on the clipboard")
 
 
@@ -217,9 +217,38 @@ def scenario_resolution(p):
     p.click(p.box("Primera raíz"))
     p.key("Menu")
     time.sleep(0.5)
-    p.key("Up", "Return")
+    p.key("Up", "Up", "Return")
     wait_for(lambda: p.focused(lines) or p.windows().get("Resolución"), what="the resolution")
     expect(len(p.windows().get("Resolución", [])), 1, "resolution windows")
+    close_resolution(p)
+
+
+def scenario_exercise(p):
+    # Ctrl+E opens the resolution with the cursor in "Ejercicio:". The exercise typed whole and
+    # Return: its steps to the general form, then its roots; the main window's boxes hold the
+    # same equation and its results.
+    p.key("ctrl+e")
+    window = p.window("Resolución")
+    box = p.find(window, name="Ejercicio", role="text")
+    wait_for(lambda: p.focused(box), what="the focus in Ejercicio")
+    typed = "(x - 2)(x + 3) = 6"
+    p.xdotool("type", "--delay", "10", "--", typed)
+    wait_for(lambda: p.text_of(box) == typed, what="the exercise typed")
+    p.key("Return")
+    lines = p.find(window, name="Resolución paso a paso", role="text")
+    text = wait_for(lambda: (p.text_of(lines) or "").startswith("Ejercicio") and p.text_of(lines),
+                    what="the exercise's steps")
+    for line in ("Ejercicio: (x − 2)(x + 3) = 6",
+                 "Quitamos paréntesis: x² + x − 6 = 6",
+                 "Pasamos todo al primer miembro: x² + x − 6 − 6 = 0",
+                 "Reducimos términos semejantes: x² + x − 12 = 0",
+                 "Forma general: a = 1, b = 1, c = −12",
+                 "x = (−b ± √Δ)/(2a) = (−1 ± √49)/(2·1) = (−1 ± 7)/2 → x₁ = 3, x₂ = −4"):
+        if line not in text.split("\n"):
+            raise AssertionError(f"no line {line!r} in {text!r}")
+    wait_results(p, ("3", "-4", "49", REAL))
+    expect([p.text_of(p.box(name)) for name in ("Coeficiente a", "Coeficiente b", "Coeficiente c")],
+           ["1", "1", "-12"], "the boxes")
     close_resolution(p)
 
 
@@ -326,6 +355,7 @@ SCENARIOS = [
     scenario_exact_value_by_keyboard,
     scenario_working_on_hover,
     scenario_resolution,
+    scenario_exercise,
     scenario_nothing_behind_a_message_box,
     scenario_clear,
     scenario_secondary_windows,
