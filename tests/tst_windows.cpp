@@ -2155,6 +2155,10 @@ void TestWindows::graphZoomsMovesAndFits() {
     connect(graph, &windows::ParabolaView::pointerMoved, graph,
             [&where](const QString& text) { where = text; });
     QTest::mouseMove(graph, pointer.toPoint());
+    // Where the system moves no pointer for a test (Wine), the move as the graph receives it.
+    QMouseEvent move(QEvent::MouseMove, pointer, graph->mapToGlobal(pointer), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(graph, &move);
     const QString before = where;
     QVERIFY(!before.isEmpty());
     QTest::keyClick(graph, Qt::Key_Right);
