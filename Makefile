@@ -77,9 +77,10 @@ BENCH_PACKAGES := libbenchmark-dev libx11-dev libxdamage-dev x11-apps
 bench: build
 	@$(MAKE) --no-print-directory setup PACKAGES="$(BENCH_PACKAGES)"
 	cmake -S . -B $(BUILD_DIR) >/dev/null
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target accuracy solve_speed window_speed watch-start bare-window
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target accuracy solve_speed exercise_speed window_speed watch-start bare-window
 	$(BUILD_DIR)/bench/accuracy
 	$(BUILD_DIR)/bench/solve_speed --benchmark_min_time=0.2
+	$(BUILD_DIR)/bench/exercise_speed
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/window_speed
 	bench/startup/run.sh $(BUILD_DIR)
 

@@ -4,6 +4,7 @@
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
+#include "solver/exact_form.h"
 #include "solver/notation.h"
 
 #include <algorithm>
@@ -452,6 +453,35 @@ void trim(Polynomial& p) {
     p.resize(static_cast<std::size_t>(std::max(degreeOf(p), 0)) + 1);
 }
 
+// A sum of rationals that adds those over the same denominator as integers: each addition of
+// rationals finds a greatest common divisor, which for the denominators of 10⁻⁹⁹⁹⁹⁹ takes a
+// millisecond, and the terms of one exercise mostly share theirs.
+class Sum {
+public:
+    void add(const mpq_class& value) {
+        if (value == 0)
+            return;
+        for (auto& [denominator, numerator] : m_parts)
+            if (denominator == value.get_den()) {
+                numerator += value.get_num();
+                return;
+            }
+        m_parts.emplace_back(value.get_den(), value.get_num());
+    }
+    mpq_class value() const {
+        mpq_class total = 0;
+        for (const auto& [denominator, numerator] : m_parts) {
+            mpq_class part(numerator, denominator);
+            part.canonicalize();
+            total += part;
+        }
+        return total;
+    }
+
+private:
+    std::vector<std::pair<mpz_class, mpz_class>> m_parts;
+};
+
 // The node multiplied out.
 Polynomial expanded(const Node& node) {
     Polynomial p;
@@ -470,14 +500,18 @@ Polynomial expanded(const Node& node) {
         for (mpq_class& c : p)
             c = -c;
         break;
-    case Node::Kind::Sum:
+    case Node::Kind::Sum: {
+        std::vector<Sum> sums;
         for (std::size_t i = 0; i < node.parts.size(); ++i) {
             const Polynomial part = expanded(node.parts[i]);
-            p.resize(std::max(p.size(), part.size()));
+            sums.resize(std::max(sums.size(), part.size()));
             for (std::size_t k = 0; k < part.size(); ++k)
-                p[k] += node.minus[i] ? -part[k] : part[k];
+                sums[k].add(node.minus[i] ? mpq_class(-part[k]) : part[k]);
         }
+        for (const Sum& sum : sums)
+            p.push_back(sum.value());
         break;
+    }
     case Node::Kind::Product:
         p = {1};
         for (const Node& part : node.parts) {
@@ -533,25 +567,47 @@ std::vector<Term> termsOf(const std::optional<Node>& side) {
     return terms;
 }
 
+// Divides every factor prime out of n; how many there were.
+std::size_t removed(mpz_class& n, unsigned long prime) {
+    const mpz_class factor = prime;
+    return mpz_remove(n.get_mpz_t(), n.get_mpz_t(), factor.get_mpz_t());
+}
+
 class Writing {
 public:
     Writing(bool decimals, std::string separator, std::string unknown)
         : m_writer(!decimals, separator), m_separator(std::move(separator)),
           m_unknown(std::move(unknown)) {}
 
-    Math rational(const mpq_class& value) const { return m_writer.rational(value); }
+    // A number, or the note that it is too long to write. Each is worked out once: a line
+    // writes the same coefficients again and again, and one of 10⁻⁹⁹⁹⁹⁹ takes milliseconds.
+    Math rational(const mpq_class& value) const {
+        for (const auto& [known, written] : m_written)
+            if (known == value) {
+                m_tooLong = m_tooLong || !written;
+                return written.value_or(Math::words(tooLongNote()));
+            }
+        std::optional<Math> written;
+        try {
+            written = m_writer.rational(value);
+        } catch (const notation::TooLong&) {
+            m_tooLong = true;
+        }
+        m_written.emplace_back(value, written);
+        return written.value_or(Math::words(tooLongNote()));
+    }
 
     // A term's magnitude: 3x², x, (1/2)x (½x set), 5.
     Math magnitude(const Term& term) const {
         const mpq_class size = abs(term.coefficient);
         if (term.degree == 0)
-            return m_writer.rational(size);
+            return rational(size);
         const Math power = term.degree == 1
                                ? Math(m_unknown)
                                : Math::power(Math(m_unknown), std::to_string(term.degree));
         if (size == 1)
             return power;
-        const Math coefficient = m_writer.rational(size);
+        const Math coefficient = rational(size);
         return (coefficient.plain().find('/') != std::string::npos ? Math::factor(coefficient)
                                                                    : coefficient) +
                power;
@@ -572,8 +628,11 @@ public:
         return math;
     }
 
+    // left = right, or the note that it is too long to write where a number of it is.
     Math equation(const std::vector<Term>& left, const std::vector<Term>& right) const {
-        return sum(left) + Math(" = ") + sum(right);
+        m_tooLong = false;
+        Math math = sum(left) + Math(" = ") + sum(right);
+        return m_tooLong ? Math::words(tooLongNote()) : math;
     }
 
     // The exercise as read, from its tree: "x(x − 1) = 2(x + 2)", "(2/3)x", "x²/2".
@@ -627,24 +686,28 @@ public:
 
     // A coefficient as a box takes it: "0,5" where decimals were typed and it is one, "-3/4".
     std::string boxText(const mpq_class& value) const {
-        if (m_writer.writesDecimals()) {
+        if (m_writer.writesDecimals() && value != 0) {
             mpz_class denominator = value.get_den();
-            std::size_t twos = 0, fives = 0;
-            while (mpz_divisible_ui_p(denominator.get_mpz_t(), 2)) {
-                denominator /= 2;
-                ++twos;
-            }
-            while (mpz_divisible_ui_p(denominator.get_mpz_t(), 5)) {
-                denominator /= 5;
-                ++fives;
-            }
-            if (denominator == 1 && value.get_den() != 1) {
+            const std::size_t twos = removed(denominator, 2), fives = removed(denominator, 5);
+            if (denominator == 1) {
+                // value = digits·10^-places, digits whole: "0,5"; or with an exponent where
+                // the zeros would make it long, as the box reads it too: "3e-300", "1e300".
                 const std::size_t places = std::max(twos, fives);
                 mpz_class scale;
                 mpz_ui_pow_ui(scale.get_mpz_t(), 10, places);
-                const mpz_class digits = abs(mpq_class(value * scale).get_num());
-                return (value < 0 ? "-" : "") +
-                       runtime::withPoint(digits.get_str(), places, m_separator);
+                mpz_class digits = abs(mpq_class(value * scale).get_num());
+                const std::string sign = value < 0 ? "-" : "";
+                const long shift =
+                    static_cast<long>(removed(digits, 10)) - static_cast<long>(places);
+                const std::string significant = digits.get_str();
+                if (significant.size() + static_cast<std::size_t>(std::labs(shift)) <= 30) {
+                    if (shift >= 0)
+                        return sign + significant +
+                               std::string(static_cast<std::size_t>(shift), '0');
+                    return sign + runtime::withPoint(significant, static_cast<std::size_t>(-shift),
+                                                     m_separator);
+                }
+                return sign + significant + "e" + std::to_string(shift);
             }
         }
         return exactText(value);
@@ -656,6 +719,8 @@ private:
     notation::Writer m_writer;
     std::string m_separator;
     std::string m_unknown;
+    mutable bool m_tooLong = false;
+    mutable std::vector<std::pair<mpq_class, std::optional<Math>>> m_written;
 };
 
 bool typedWithDecimals(const Node& node) {
@@ -671,10 +736,8 @@ mpz_class denominators(const std::vector<Term>& terms, bool decimals) {
     for (const Term& term : terms) {
         mpz_class d = term.coefficient.get_den();
         if (decimals) {
-            while (mpz_divisible_ui_p(d.get_mpz_t(), 2))
-                d /= 2;
-            while (mpz_divisible_ui_p(d.get_mpz_t(), 5))
-                d /= 5;
+            removed(d, 2);
+            removed(d, 5);
             if (d == 1)
                 continue;
             d = term.coefficient.get_den();
@@ -721,16 +784,19 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
             for (Term& term : *side)
                 term.coefficient *= lcm;
         step(texts::kRemoveDenominators, writing.equation(leftTerms, rightTerms),
-             {notation::integer(lcm)});
+             {writing.rational(lcm)});
     }
     std::vector<Term> moved = leftTerms;
     for (const Term& term : rightTerms)
         moved.push_back({-term.coefficient, term.degree});
     if (!rightTerms.empty())
         step(texts::kTranspose, writing.equation(moved, {}));
-    Polynomial reduced(kHighestDegree + 1);
+    std::vector<Sum> sums(kHighestDegree + 1);
     for (const Term& term : moved)
-        reduced[static_cast<std::size_t>(term.degree)] += term.coefficient;
+        sums[static_cast<std::size_t>(term.degree)].add(term.coefficient);
+    Polynomial reduced;
+    for (const Sum& sum : sums)
+        reduced.push_back(sum.value());
     std::vector<Term> collected;
     for (std::size_t k = reduced.size(); k-- > 0;)
         if (reduced[k] != 0)
