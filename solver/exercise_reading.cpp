@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: MIT
+#include "solver/exercise_reading.h"
+
+#include "runtime/errors.h"
+#include "runtime/number_text.h"
+#include "runtime/texts.h"
+#include "solver/coefficient.h"
+#include "solver/exercise.h"
+#include "solver/notation.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace solver::reading {
+
+namespace texts = runtime::texts;
+
+namespace {
+
+// What is typed, cut into its pieces. Places are counted in characters, as the person sees them.
+struct Token {
+    enum class Kind {
+        Number,
+        Letter,
+        Plus,
+        Minus,
+        Times,
+        Divide,
+        Power,
+        Raised,
+        Open,
+        Close,
+        Relation,
+        End
+    };
+    Kind kind = Kind::End;
+    std::string text; // as typed; a Raised token's digits as plain ones ("²" is "2")
+    std::size_t at = 0;
+    std::size_t span = 0;
+};
+
+std::size_t lengthOf(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The superscript digits a power may be typed with, and the digits they stand for.
+constexpr std::pair<std::string_view, char> kRaised[] = {
+    {"\u2070", '0'}, {"\u00B9", '1'}, {"\u00B2", '2'}, {"\u00B3", '3'}, {"\u2074", '4'},
+    {"\u2075", '5'}, {"\u2076", '6'}, {"\u2077", '7'}, {"\u2078", '8'}, {"\u2079", '9'}};
+
+std::vector<Token> tokensOf(std::string_view text) {
+    static const std::pair<std::string_view, Token::Kind> kSigns[] = {
+        {"**", Token::Kind::Power},        {"^", Token::Kind::Power},
+        {"+", Token::Kind::Plus},          {"-", Token::Kind::Minus},
+        {"\u2212", Token::Kind::Minus},    {"*", Token::Kind::Times},
+        {"\u00B7", Token::Kind::Times},    {"\u00D7", Token::Kind::Times},
+        {"\u22C5", Token::Kind::Times},    {"/", Token::Kind::Divide},
+        {"\u00F7", Token::Kind::Divide},   {"(", Token::Kind::Open},
+        {")", Token::Kind::Close},         {"<=", Token::Kind::Relation},
+        {">=", Token::Kind::Relation},     {"=<", Token::Kind::Relation},
+        {"=>", Token::Kind::Relation},     {"=", Token::Kind::Relation},
+        {"<", Token::Kind::Relation},      {">", Token::Kind::Relation},
+        {"\u2264", Token::Kind::Relation}, {"\u2265", Token::Kind::Relation}};
+    static const std::string_view kBlanks[] = {" ", "\t", "\u00A0", "\u202F", "\u2009"};
+    std::vector<Token> tokens;
+    std::size_t at = 0; // in characters
+    std::size_t i = 0;  // in bytes
+    const auto take = [&](Token::Kind kind, std::size_t bytes, std::string tokenText = {}) {
+        std::string_view piece = text.substr(i, bytes);
+        std::size_t characters = 0;
+        for (std::size_t j = 0; j < piece.size();
+             j += lengthOf(static_cast<unsigned char>(piece[j])))
+            ++characters;
+        tokens.push_back(
+            {kind, tokenText.empty() ? std::string(piece) : std::move(tokenText), at, characters});
+        at += characters;
+        i += bytes;
+    };
+    while (i < text.size()) {
+        const std::string_view rest = text.substr(i);
+        if (const auto* blank =
+                std::find_if(std::begin(kBlanks), std::end(kBlanks),
+                             [&](std::string_view b) { return rest.starts_with(b); });
+            blank != std::end(kBlanks)) {
+            i += blank->size();
+            ++at;
+            continue;
+        }
+        // A number: digits with one separator, and an exponent where "e" is followed by digits.
+        if (isDigit(rest[0]) ||
+            ((rest[0] == '.' || rest[0] == ',') && rest.size() > 1 && isDigit(rest[1]))) {
+            std::size_t n = 0;
+            while (n < rest.size() && isDigit(rest[n]))
+                ++n;
+            if (n < rest.size() && (rest[n] == '.' || rest[n] == ',')) {
+                ++n;
+                while (n < rest.size() && isDigit(rest[n]))
+                    ++n;
+            }
+            if (n < rest.size() && (rest[n] == 'e' || rest[n] == 'E')) {
+                std::size_t e = n + 1;
+                if (e < rest.size() && (rest[e] == '+' || rest[e] == '-'))
+                    ++e;
+                if (e < rest.size() && isDigit(rest[e])) {
+                    while (e < rest.size() && isDigit(rest[e]))
+                        ++e;
+                    n = e;
+                }
+            }
+            take(Token::Kind::Number, n);
+            continue;
+        }
+        if (isLetter(rest[0])) {
+            take(Token::Kind::Letter, 1);
+            continue;
+        }
+        if (const auto* raised =
+                std::find_if(std::begin(kRaised), std::end(kRaised),
+                             [&](const auto& r) { return rest.starts_with(r.first); });
+            raised != std::end(kRaised)) {
+            // A run of them is one exponent: "²³" is 23.
+            std::string digits;
+            std::size_t bytes = 0;
+            for (bool more = true; more;) {
+                more = false;
+                for (const auto& [sign, digit] : kRaised)
+                    if (rest.substr(bytes).starts_with(sign)) {
+                        digits += digit;
+                        bytes += sign.size();
+                        more = true;
+                        break;
+                    }
+            }
+            take(Token::Kind::Raised, bytes, digits);
+            continue;
+        }
+        if (const auto* sign =
+                std::find_if(std::begin(kSigns), std::end(kSigns),
+                             [&](const auto& s) { return rest.starts_with(s.first); });
+            sign != std::end(kSigns)) {
+            take(sign->second, sign->first.size());
+            continue;
+        }
+        const std::size_t bytes =
+            std::min(lengthOf(static_cast<unsigned char>(rest[0])), rest.size());
+        throw Refusal{texts::filled(texts::kUnreadCharacter, rest.substr(0, bytes)), at, 1};
+    }
+    tokens.push_back({Token::Kind::End, {}, at, 0});
+    return tokens;
+}
+
+class Parser {
+public:
+    explicit Parser(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {}
+
+    // Both sides, and the relation between them, or none.
+    std::pair<Node, std::optional<Node>> equation() {
+        Node left = sum();
+        std::optional<Node> right;
+        if (peek().kind == Token::Kind::Relation) {
+            const Token relation = next();
+            if (relation.text != "=")
+                throw Refusal{texts::filled(texts::kInequalityNotYet, relation.text), relation.at,
+                              relation.span};
+            right = sum();
+            if (peek().kind == Token::Kind::Relation)
+                throw Refusal{texts::filled(texts::kTwoRelations, {relation.text, peek().text}),
+                              peek().at, peek().span};
+        }
+        if (peek().kind == Token::Kind::Close)
+            throw Refusal{std::string(texts::kBracketNotOpened), peek().at, 1};
+        if (peek().kind != Token::Kind::End) // only a number can stand here: "x 2", "(x)3"
+            throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                          peek().span};
+        return {std::move(left), std::move(right)};
+    }
+
+    const std::string& unknown() const { return m_unknown; }
+
+private:
+    const Token& peek() const { return m_tokens[m_next]; }
+    Token next() { return m_tokens[m_next++]; }
+
+    // Where a term should be and is not: after a sign, before a relation, at the end.
+    [[noreturn]] void termMissing() const {
+        const Token& here = peek();
+        if (m_next > 0 && m_tokens[m_next - 1].kind != Token::Kind::Open &&
+            m_tokens[m_next - 1].kind != Token::Kind::Relation)
+            throw Refusal{texts::filled(texts::kTermMissingAfter, m_tokens[m_next - 1].text),
+                          here.at, 0};
+        if (here.kind == Token::Kind::End)
+            throw Refusal{std::string(texts::kTermMissingAtEnd), here.at, 0};
+        throw Refusal{texts::filled(texts::kTermMissingBefore, here.text), here.at, 0};
+    }
+
+    Node sum() {
+        Node node{Node::Kind::Sum};
+        node.at = peek().at;
+        bool minus = false;
+        if (peek().kind == Token::Kind::Plus || peek().kind == Token::Kind::Minus)
+            minus = next().kind == Token::Kind::Minus;
+        for (;;) {
+            node.parts.push_back(term());
+            node.minus.push_back(minus);
+            if (peek().kind != Token::Kind::Plus && peek().kind != Token::Kind::Minus)
+                break;
+            minus = next().kind == Token::Kind::Minus;
+        }
+        node.span = peek().at - node.at;
+        if (node.parts.size() == 1 && !node.minus[0])
+            return std::move(node.parts[0]);
+        return node;
+    }
+
+    // Factors, multiplied or divided from the left: "2/3x" is (2/3)·x, as ⅔x is read.
+    Node term() {
+        Node node = signedFactor();
+        for (;;) {
+            const Token::Kind kind = peek().kind;
+            const bool implicit = kind == Token::Kind::Letter || kind == Token::Kind::Open;
+            if (kind != Token::Kind::Times && kind != Token::Kind::Divide && !implicit)
+                return node;
+            if (!implicit)
+                next();
+            Node right = signedFactor();
+            if (kind == Token::Kind::Divide) {
+                if (holdsUnknown(right))
+                    throw Refusal{texts::filled(texts::kUnknownInDenominator, textOf(right)),
+                                  right.at, right.span};
+                Node quotient{Node::Kind::Quotient};
+                quotient.at = node.at;
+                quotient.span = right.at + right.span - node.at;
+                quotient.parts = {std::move(node), std::move(right)};
+                node = std::move(quotient);
+                continue;
+            }
+            if (node.kind != Node::Kind::Product) {
+                Node product{Node::Kind::Product};
+                product.at = node.at;
+                product.explicit_.push_back(false);
+                product.parts.push_back(std::move(node));
+                node = std::move(product);
+            }
+            node.span = right.at + right.span - node.at;
+            node.explicit_.push_back(!implicit);
+            node.parts.push_back(std::move(right));
+        }
+    }
+
+    // A factor with its own sign, as after "·": "x·(−2)", "x·−2".
+    Node signedFactor() {
+        if (peek().kind != Token::Kind::Minus && peek().kind != Token::Kind::Plus)
+            return power();
+        const Token sign = next();
+        Node inner = signedFactor();
+        if (sign.kind == Token::Kind::Plus)
+            return inner;
+        Node node{Node::Kind::Negative};
+        node.at = sign.at;
+        node.span = inner.at + inner.span - sign.at;
+        node.parts.push_back(std::move(inner));
+        return node;
+    }
+
+    Node power() {
+        Node base = primary();
+        if (peek().kind != Token::Kind::Power && peek().kind != Token::Kind::Raised)
+            return base;
+        Token exponent = next();
+        if (exponent.kind == Token::Kind::Power) {
+            const bool bracketed = peek().kind == Token::Kind::Open;
+            if (bracketed)
+                next();
+            if (peek().kind != Token::Kind::Number)
+                throw Refusal{texts::filled(texts::kBadExponent, peek().text), peek().at,
+                              peek().span};
+            exponent = next();
+            if (bracketed) {
+                if (peek().kind != Token::Kind::Close)
+                    throw Refusal{texts::filled(texts::kBadExponent, exponent.text + peek().text),
+                                  exponent.at, exponent.span + peek().span};
+                next();
+            }
+        }
+        if (exponent.text.size() != 1 || exponent.text[0] > '4')
+            throw Refusal{texts::filled(texts::kBadExponent, exponent.text), exponent.at,
+                          exponent.span};
+        if (peek().kind == Token::Kind::Power || peek().kind == Token::Kind::Raised)
+            throw Refusal{std::string(texts::kPowerOfPower), peek().at, peek().span};
+        Node node{Node::Kind::Power};
+        node.at = base.at;
+        node.span = exponent.at + exponent.span - base.at;
+        node.text = exponent.text;
+        node.parts.push_back(std::move(base));
+        return node;
+    }
+
+    Node primary() {
+        const Token& here = peek();
+        switch (here.kind) {
+        case Token::Kind::Number: {
+            Node node{Node::Kind::Number};
+            node.text = here.text;
+            node.at = here.at;
+            node.span = here.span;
+            try {
+                const runtime::Number number = runtime::readNumber(here.text);
+                node.value = notation::valueOf(Coefficient{here.text, number});
+            } catch (const runtime::Error&) {
+                throw Refusal{texts::filled(texts::kNotANumber, here.text), here.at, here.span};
+            }
+            next();
+            if (peek().kind == Token::Kind::Number)
+                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                              peek().span};
+            return node;
+        }
+        case Token::Kind::Letter: {
+            if (m_unknown.empty())
+                m_unknown = here.text;
+            else if (m_unknown != here.text)
+                throw Refusal{texts::filled(texts::kTwoUnknowns, {m_unknown, here.text}), here.at,
+                              1};
+            Node node{Node::Kind::Unknown};
+            node.at = here.at;
+            node.span = 1;
+            next();
+            if (peek().kind == Token::Kind::Number)
+                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                              peek().span};
+            return node;
+        }
+        case Token::Kind::Open: {
+            const Token open = next();
+            if (++m_depth > kDeepestBrackets)
+                throw Refusal{
+                    texts::filled(texts::kBracketsTooDeep, std::to_string(kDeepestBrackets)),
+                    open.at, 1};
+            Node inner = sum();
+            --m_depth;
+            if (peek().kind != Token::Kind::Close) {
+                if (peek().kind == Token::Kind::End || peek().kind == Token::Kind::Relation)
+                    throw Refusal{std::string(texts::kBracketNotClosed), open.at, 1};
+                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                              peek().span};
+            }
+            const Token close = next();
+            Node node{Node::Kind::Group};
+            node.at = open.at;
+            node.span = close.at + 1 - open.at;
+            node.parts.push_back(std::move(inner));
+            if (peek().kind == Token::Kind::Number)
+                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                              peek().span};
+            return node;
+        }
+        default:
+            if (here.kind == Token::Kind::Close && m_depth == 0)
+                throw Refusal{std::string(texts::kBracketNotOpened), here.at, 1};
+            termMissing();
+        }
+    }
+
+    std::string textOf(const Node& node) const {
+        std::string text;
+        for (const Token& token : m_tokens)
+            if (token.at >= node.at && token.at + token.span <= node.at + node.span &&
+                token.kind != Token::Kind::End)
+                text += token.text;
+        return text;
+    }
+
+    std::vector<Token> m_tokens;
+    std::size_t m_next = 0;
+    int m_depth = 0;
+    std::string m_unknown;
+};
+
+} // namespace
+
+bool holdsUnknown(const Node& node) {
+    return node.kind == Node::Kind::Unknown ||
+           std::any_of(node.parts.begin(), node.parts.end(), holdsUnknown);
+}
+
+bool holdsBrackets(const Node& node) {
+    return node.kind == Node::Kind::Group ||
+           std::any_of(node.parts.begin(), node.parts.end(), holdsBrackets);
+}
+
+// Whether text is well-formed UTF-8: each lead byte with its continuation bytes, no more.
+bool wellFormed(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lengthOf(lead);
+        if (length == 0 || lead > 0xF4 || i + length > text.size())
+            return false;
+        for (std::size_t j = 1; j < length; ++j)
+            if ((static_cast<unsigned char>(text[i + j]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+Read read(std::string_view typed) {
+    // At most four bytes a character: a longer text is too long whatever it holds.
+    const Refusal tooLong{texts::filled(texts::kExerciseTooLong, std::to_string(kLongestExercise)),
+                          0, 0};
+    if (typed.size() > 4 * kLongestExercise)
+        throw tooLong;
+    if (!wellFormed(typed))
+        throw Refusal{std::string(texts::kNotUtf8), 0, 0};
+    if (std::count_if(typed.begin(), typed.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }) > static_cast<std::ptrdiff_t>(kLongestExercise))
+        throw tooLong;
+    std::vector<Token> tokens = tokensOf(typed);
+    if (tokens.size() == 1)
+        throw Refusal{std::string(texts::kNoExercise), 0, 0};
+    Parser parser(std::move(tokens));
+    auto [left, right] = parser.equation();
+    return {std::move(left), std::move(right), parser.unknown()};
+}
+
+} // namespace solver::reading

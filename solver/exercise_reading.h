@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// An exercise's text read into a tree: its numbers (through the boxes' own reader), the unknown,
+// sums, products (a sign between the factors or none), quotients, powers and brackets, each with
+// its place in the text; or why it cannot be read, and where. Inside solver/ only.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solver::reading {
+
+// Why an exercise cannot be read, and where: in characters from 0, and how many.
+struct Refusal {
+    std::string message;
+    std::size_t at = 0;
+    std::size_t span = 0;
+};
+
+// The exercise as read: a tree of its numbers, the unknown, sums, products, quotients, powers
+// and brackets, each with its place in the text.
+struct Node {
+    enum class Kind { Number, Unknown, Sum, Product, Quotient, Power, Negative, Group };
+    Kind kind = Kind::Number;
+    Node() = default;
+    explicit Node(Kind k) : kind(k) {}
+    std::vector<Node> parts;
+    std::vector<bool> minus;     // of a Sum: whether each part is subtracted
+    std::vector<bool> explicit_; // of a Product: whether a sign stands before each part
+    std::string text;            // a Number as typed, the exponent of a Power
+    mpq_class value;             // a Number's
+    std::size_t at = 0, span = 0;
+};
+
+// Whether the unknown, or a bracket, stands anywhere in node.
+bool holdsUnknown(const Node& node);
+bool holdsBrackets(const Node& node);
+
+// The two sides of an exercise, and its unknown's letter ("" where it has none).
+struct Read {
+    Node left;
+    std::optional<Node> right; // nothing where no "=" was typed
+    std::string unknown;
+};
+
+// Reads typed (UTF-8): at most kLongestExercise characters, brackets kDeepestBrackets deep.
+// Throws Refusal for anything it does not read.
+Read read(std::string_view typed);
+
+// Whether text is well-formed UTF-8.
+bool wellFormed(std::string_view text);
+
+} // namespace solver::reading
