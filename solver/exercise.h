@@ -4,6 +4,7 @@
 // transponer términos, reducir términos semejantes; then what kind of equation it is.
 #pragma once
 
+#include "solver/exercise_reading.h"
 #include "solver/math_tree.h"
 
 #include <gmpxx.h>
@@ -17,10 +18,6 @@
 
 namespace solver {
 
-// The longest exercise read, in characters, and the deepest its brackets may go: the boxes'
-// limits.
-inline constexpr std::size_t kLongestExercise = 1000;
-inline constexpr int kDeepestBrackets = 100;
 // The highest degree the expansion may reach on its way; an exercise whose terms go higher
 // before they cancel is refused as of that degree.
 inline constexpr int kHighestDegree = 16;

@@ -5,7 +5,6 @@
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
 #include "solver/coefficient.h"
-#include "solver/exercise.h"
 #include "solver/notation.h"
 
 #include <algorithm>

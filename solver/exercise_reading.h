@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // An exercise's text read into a tree: its numbers (through the boxes' own reader), the unknown,
 // sums, products (a sign between the factors or none), quotients, powers and brackets, each with
-// its place in the text; or why it cannot be read, and where. Inside solver/ only.
+// its place in the text; or why it cannot be read, and where.
 #pragma once
 
 #include <gmpxx.h>
@@ -11,6 +11,15 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace solver {
+
+// The longest exercise read, in characters, and the deepest its brackets may go: the boxes'
+// limits.
+inline constexpr std::size_t kLongestExercise = 1000;
+inline constexpr int kDeepestBrackets = 100;
+
+} // namespace solver
 
 namespace solver::reading {
 
