@@ -336,15 +336,22 @@ bool typedWithDecimals(const Node& node) {
 // The least common multiple of the denominators the terms are written with: those of fractions,
 // not of decimals.
 mpz_class denominators(const std::vector<Term>& terms, bool decimals) {
+    // Each denominator once: the terms mostly share theirs, and one of 10⁹⁹⁹⁹⁹ takes
+    // milliseconds to divide.
+    std::vector<mpz_class> distinct;
+    for (const Term& term : terms)
+        if (std::find(distinct.begin(), distinct.end(), term.coefficient.get_den()) ==
+            distinct.end())
+            distinct.push_back(term.coefficient.get_den());
     mpz_class lcm = 1;
-    for (const Term& term : terms) {
-        mpz_class d = term.coefficient.get_den();
+    for (const mpz_class& denominator : distinct) {
+        mpz_class d = denominator;
         if (decimals) {
             removed(d, 2);
             removed(d, 5);
             if (d == 1)
                 continue;
-            d = term.coefficient.get_den();
+            d = denominator;
         }
         mpz_lcm(lcm.get_mpz_t(), lcm.get_mpz_t(), d.get_mpz_t());
     }
