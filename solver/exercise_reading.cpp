@@ -310,11 +310,20 @@ private:
             node.text = here.text;
             node.at = here.at;
             node.span = here.span;
-            try {
-                const runtime::Number number = runtime::readNumber(here.text);
-                node.value = notation::valueOf(Coefficient{here.text, number});
-            } catch (const runtime::Error&) {
-                throw Refusal{texts::filled(texts::kNotANumber, here.text), here.at, here.span};
+            // A number typed again is read once: one of 10⁻⁹⁹⁹⁹⁹ takes a millisecond.
+            const auto known =
+                std::find_if(m_numbers.begin(), m_numbers.end(),
+                             [&](const auto& read) { return read.first == here.text; });
+            if (known != m_numbers.end()) {
+                node.value = known->second;
+            } else {
+                try {
+                    const runtime::Number number = runtime::readNumber(here.text);
+                    node.value = notation::valueOf(Coefficient{here.text, number});
+                } catch (const runtime::Error&) {
+                    throw Refusal{texts::filled(texts::kNotANumber, here.text), here.at, here.span};
+                }
+                m_numbers.emplace_back(here.text, node.value);
             }
             next();
             if (peek().kind == Token::Kind::Number)
@@ -381,6 +390,7 @@ private:
     std::size_t m_next = 0;
     int m_depth = 0;
     std::string m_unknown;
+    std::vector<std::pair<std::string, mpq_class>> m_numbers; // read so far, as typed
 };
 
 } // namespace
