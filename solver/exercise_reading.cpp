@@ -161,14 +161,22 @@ public:
     explicit Parser(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {}
 
     // Both sides, and the relation between them, or none.
-    std::pair<Node, std::optional<Node>> equation() {
-        Node left = sum();
-        std::optional<Node> right;
+    Read equation() {
+        Read read;
+        read.left = sum();
+        std::optional<Node>& right = read.right;
         if (peek().kind == Token::Kind::Relation) {
             const Token relation = next();
+            // "<=" and "=<" are "≤", as a book prints them.
+            static const std::pair<std::string_view, std::string_view> kWritten[] = {
+                {"<=", "\u2264"}, {"=<", "\u2264"}, {">=", "\u2265"}, {"=>", "\u2265"}};
             if (relation.text != "=")
                 throw Refusal{texts::filled(texts::kInequalityNotYet, relation.text), relation.at,
                               relation.span};
+            read.relation = relation.text;
+            for (const auto& [typed, printed] : kWritten)
+                if (relation.text == typed)
+                    read.relation = printed;
             right = sum();
             if (peek().kind == Token::Kind::Relation)
                 throw Refusal{texts::filled(texts::kTwoRelations, {relation.text, peek().text}),
@@ -179,10 +187,9 @@ public:
         if (peek().kind != Token::Kind::End) // only a number can stand here: "x 2", "(x)3"
             throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
                           peek().span};
-        return {std::move(left), std::move(right)};
+        read.unknown = m_unknown;
+        return read;
     }
-
-    const std::string& unknown() const { return m_unknown; }
 
 private:
     const Token& peek() const { return m_tokens[m_next]; }
@@ -435,9 +442,7 @@ Read read(std::string_view typed) {
     std::vector<Token> tokens = tokensOf(typed);
     if (tokens.size() == 1)
         throw Refusal{std::string(texts::kNoExercise), 0, 0};
-    Parser parser(std::move(tokens));
-    auto [left, right] = parser.equation();
-    return {std::move(left), std::move(right), parser.unknown()};
+    return Parser(std::move(tokens)).equation();
 }
 
 } // namespace solver::reading

@@ -52,7 +52,8 @@ bool holdsBrackets(const Node& node);
 // The two sides of an exercise, and its unknown's letter ("" where it has none).
 struct Read {
     Node left;
-    std::optional<Node> right; // nothing where no "=" was typed
+    std::optional<Node> right;  // nothing where no relation was typed
+    std::string relation = "="; // "=", "<", ">", "≤" or "≥"
     std::string unknown;
 };
 
