@@ -170,6 +170,26 @@ inline constexpr std::string_view kGeneralForm =
     QT_TRANSLATE_NOOP("Brimel", "Forma general: a = %1, b = %2, c = %3");
 inline constexpr std::string_view kFirstDegreeExercise =
     QT_TRANSLATE_NOOP("Brimel", "Es una ecuación de primer grado: %1");
+inline constexpr std::string_view kAssociatedEquation =
+    QT_TRANSLATE_NOOP("Brimel", "Ecuación asociada: %1 → %2");
+inline constexpr std::string_view kAssociatedNoRoots =
+    QT_TRANSLATE_NOOP("Brimel", "Ecuación asociada: %1 → Δ = %2 < 0: no tiene solución real");
+inline constexpr std::string_view kDoubleRootShort =
+    QT_TRANSLATE_NOOP("Brimel", "(solución doble)");
+inline constexpr std::string_view kSignStudy = QT_TRANSLATE_NOOP("Brimel", "Estudio del signo:");
+inline constexpr std::string_view kAlwaysAbove = QT_TRANSLATE_NOOP(
+    "Brimel", "a > 0: la parábola no corta el eje X y queda por encima de él: %1 > 0 para todo x");
+inline constexpr std::string_view kAlwaysBelow = QT_TRANSLATE_NOOP(
+    "Brimel", "a < 0: la parábola no corta el eje X y queda por debajo de él: %1 < 0 para todo x");
+inline constexpr std::string_view kSolutionSet = QT_TRANSLATE_NOOP("Brimel", "Solución: %1");
+inline constexpr std::string_view kSolutionSetRounded =
+    QT_TRANSLATE_NOOP("Brimel", "Solución: %1, con %2");
+inline constexpr std::string_view kFirstDegreeInequality =
+    QT_TRANSLATE_NOOP("Brimel", "Es una inecuación de primer grado: %1");
+inline constexpr std::string_view kDividedByNegative =
+    QT_TRANSLATE_NOOP("Brimel", "(al dividir entre un número negativo cambia el sentido)");
+inline constexpr std::string_view kNoUnknownHolds =
+    QT_TRANSLATE_NOOP("Brimel", "Se cumple sea cual sea x.");
 inline constexpr std::string_view kEveryNumberSolves =
     QT_TRANSLATE_NOOP("Brimel", "Todos los números son solución.");
 inline constexpr std::string_view kNothingSolves =

@@ -198,13 +198,15 @@ mpz_class denominators(const std::vector<Term>& terms, bool decimals) {
 }
 
 void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& right,
-            std::string_view separator) {
+            std::string_view separator, int places) {
+    const std::string& relation = exercise.relation;
     const bool decimals = typedWithDecimals(left) || (right && typedWithDecimals(*right));
     const Writing writing(decimals, std::string(separator), exercise.unknown);
     const auto written = [&](std::string_view sentence, std::initializer_list<Math> arguments) {
         exercise.lines.push_back(solver::sentence(sentence, arguments));
     };
-    Math typed = writing.shown(left) + Math(" = ") + (right ? writing.shown(*right) : Math("0"));
+    Math typed = writing.shown(left) + Math(" " + relation + " ") +
+                 (right ? writing.shown(*right) : Math("0"));
     written(right ? texts::kExerciseLine : texts::kExerciseNoRelation, {typed});
     std::string last = typed.plain();
     // Each step written only where it changes what the line before it shows.
@@ -223,24 +225,24 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
 
     std::vector<Term> leftTerms = termsOf(left), rightTerms = termsOf(right);
     if (holdsBrackets(left) || (right && holdsBrackets(*right)))
-        step(texts::kRemoveBrackets, writing.equation(leftTerms, rightTerms));
+        step(texts::kRemoveBrackets, writing.equation(leftTerms, rightTerms, relation));
     // From here each step is set against the terms as they stand, however they were typed:
     // "0.5·x²" and "0.5x²" are the same term.
-    last = writing.equation(leftTerms, rightTerms).plain();
+    last = writing.equation(leftTerms, rightTerms, relation).plain();
     std::vector<Term> all = leftTerms;
     all.insert(all.end(), rightTerms.begin(), rightTerms.end());
     if (const mpz_class lcm = denominators(all, decimals); lcm != 1) {
         for (std::vector<Term>* side : {&leftTerms, &rightTerms})
             for (Term& term : *side)
                 term.coefficient *= lcm;
-        step(texts::kRemoveDenominators, writing.equation(leftTerms, rightTerms),
+        step(texts::kRemoveDenominators, writing.equation(leftTerms, rightTerms, relation),
              {writing.rational(lcm)});
     }
     std::vector<Term> moved = leftTerms;
     for (const Term& term : rightTerms)
         moved.push_back({-term.coefficient, term.degree});
     if (!rightTerms.empty())
-        step(texts::kTranspose, writing.equation(moved, {}));
+        step(texts::kTranspose, writing.equation(moved, {}, relation));
     std::vector<Sum> sums(kHighestDegree + 1);
     for (const Term& term : moved)
         sums[static_cast<std::size_t>(term.degree)].add(term.coefficient);
@@ -251,10 +253,10 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
     for (std::size_t k = reduced.size(); k-- > 0;)
         if (reduced[k] != 0)
             collected.push_back({reduced[k], static_cast<int>(k)});
-    const Math general = writing.equation(collected, {});
+    const Math general = writing.equation(collected, {}, relation);
     // A first-degree equation is said to be one on the line that reduces it.
     const int degree = degreeOf(reduced);
-    if (degree != 1)
+    if (degree != 1 || relation != "=")
         step(texts::kCollectTerms, general);
 
     for (std::size_t k = 0; k < 3; ++k)
@@ -265,6 +267,18 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
         exercise.at = left.at;
         exercise.span = (right ? right->at + right->span : left.at + left.span) - left.at;
         exercise.lines.push_back(Math::words(exercise.message));
+        return;
+    }
+    if (relation != "=") {
+        exercise.kind = Exercise::Kind::Inequality;
+        SignStudy study = studySigns(writing, exercise.general, relation, places);
+        for (Math& line : study.lines)
+            exercise.lines.push_back(std::move(line));
+        exercise.pieces = std::move(study.pieces);
+        exercise.set = std::move(study.written);
+        if (degree == 2)
+            for (std::size_t k = 0; k < 3; ++k)
+                exercise.boxes[k] = writing.boxText(exercise.general[k]);
         return;
     }
     if (degree == 2) {
@@ -315,13 +329,14 @@ std::string exactText(const mpq_class& value) {
     return value.get_str();
 }
 
-Exercise readExercise(std::string_view typed, std::string_view decimalSeparator) {
+Exercise readExercise(std::string_view typed, std::string_view decimalSeparator, int places) {
     Exercise exercise;
     try {
         const reading::Read read = reading::read(typed);
         if (!read.unknown.empty())
             exercise.unknown = read.unknown;
-        reduce(exercise, read.left, read.right, decimalSeparator);
+        exercise.relation = read.relation;
+        reduce(exercise, read.left, read.right, decimalSeparator, places);
     } catch (const reading::Refusal& refusal) {
         exercise.kind = Exercise::Kind::Error;
         exercise.message = refusal.message;

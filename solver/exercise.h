@@ -5,6 +5,7 @@
 #pragma once
 
 #include "solver/exercise_reading.h"
+#include "solver/inequality.h"
 #include "solver/math_tree.h"
 
 #include <gmpxx.h>
@@ -23,7 +24,7 @@ namespace solver {
 inline constexpr int kHighestDegree = 16;
 
 struct Exercise {
-    enum class Kind { SecondDegree, FirstDegree, Identity, NoSolution, Error };
+    enum class Kind { SecondDegree, FirstDegree, Identity, NoSolution, Inequality, Error };
     Kind kind = Kind::Error;
     // The lines, each a step: the exercise as read, the steps that change it, the general form;
     // for a first-degree equation its solution, for an identity or none the sentence; for an
@@ -34,11 +35,17 @@ struct Exercise {
     std::array<mpq_class, 3> general;
     // The unknown's letter as typed ("x", "t").
     std::string unknown = "x";
-    // For the second degree: a, b and c as the main window's boxes take them, decimals where the
+    // For the second degree, and an inequality with a ≠ 0 (its associated equation): a, b and c
+    // as the main window's boxes take them, decimals where the
     // exercise was typed with them ("0,5"), integers or fractions otherwise ("-3/4").
     std::array<std::string, 3> boxes;
     // For the first degree: its solution, exact ("−3/2", "0,6").
     std::string solution;
+    // The relation once reduced, "=", "<", ">", "≤" or "≥"; for an inequality the set where it
+    // holds, in pieces and as the tables write it ("(−2, 3)", "ℝ", "∅").
+    std::string relation = "=";
+    std::vector<Piece> pieces;
+    std::string set;
     // For an error: the message, and where in the typed text it points (in characters, from
     // 0), with how many characters it spans (0 for a place between two).
     std::string message;
@@ -46,9 +53,10 @@ struct Exercise {
     std::size_t span = 0;
 };
 
-// Reads typed (UTF-8) and reduces it, writing the numbers with decimalSeparator. Never throws
-// for what is typed: anything it cannot read is an Error with its message.
-Exercise readExercise(std::string_view typed, std::string_view decimalSeparator);
+// Reads typed (UTF-8) and reduces it, writing the numbers with decimalSeparator and rounded
+// values at places decimals. Never throws for what is typed: anything it cannot read is an
+// Error with its message.
+Exercise readExercise(std::string_view typed, std::string_view decimalSeparator, int places = 2);
 
 // A coefficient exactly, as the tables write it: "3", "-3/4".
 std::string exactText(const mpq_class& value);

@@ -170,9 +170,6 @@ public:
             // "<=" and "=<" are "≤", as a book prints them.
             static const std::pair<std::string_view, std::string_view> kWritten[] = {
                 {"<=", "\u2264"}, {"=<", "\u2264"}, {">=", "\u2265"}, {"=>", "\u2265"}};
-            if (relation.text != "=")
-                throw Refusal{texts::filled(texts::kInequalityNotYet, relation.text), relation.at,
-                              relation.span};
             read.relation = relation.text;
             for (const auto& [typed, printed] : kWritten)
                 if (relation.text == typed)

@@ -33,6 +33,16 @@ Math Writing::rational(const mpq_class& value) const {
     return written.value_or(Math::words(tooLongNote()));
 }
 
+Math Writing::surd(const mpq_class& rational, const mpq_class& coefficient,
+                   const mpz_class& radicand) const {
+    try {
+        return m_writer.surd(rational, coefficient, radicand);
+    } catch (const notation::TooLong&) {
+        m_tooLong = true;
+        return Math::words(tooLongNote());
+    }
+}
+
 Math Writing::magnitude(const Term& term) const {
     const mpq_class size = abs(term.coefficient);
     if (term.degree == 0)
@@ -62,9 +72,10 @@ Math Writing::sum(const std::vector<Term>& terms) const {
     return math;
 }
 
-Math Writing::equation(const std::vector<Term>& left, const std::vector<Term>& right) const {
+Math Writing::equation(const std::vector<Term>& left, const std::vector<Term>& right,
+                       std::string_view relation) const {
     m_tooLong = false;
-    Math math = sum(left) + Math(" = ") + sum(right);
+    Math math = sum(left) + Math(" " + std::string(relation) + " ") + sum(right);
     return m_tooLong ? Math::words(tooLongNote()) : math;
 }
 

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,11 +36,15 @@ public:
     // A number, or the note that it is too long to write. Each is worked out once: a line
     // writes the same coefficients again and again, and one of 10⁻⁹⁹⁹⁹⁹ takes milliseconds.
     Math rational(const mpq_class& value) const;
+    // rational + coefficient·√radicand over whole numbers, "(1 − √5)/2", or the note.
+    Math surd(const mpq_class& rational, const mpq_class& coefficient,
+              const mpz_class& radicand) const;
     // A term's magnitude: 3x², x, (1/2)x (½x set), 5.
     Math magnitude(const Term& term) const;
     Math sum(const std::vector<Term>& terms) const;
     // left = right, or the note that it is too long to write where a number of it is.
-    Math equation(const std::vector<Term>& left, const std::vector<Term>& right) const;
+    Math equation(const std::vector<Term>& left, const std::vector<Term>& right,
+                  std::string_view relation = "=") const;
     // The exercise as read, from its tree: "x(x − 1) = 2(x + 2)", "(2/3)x", "x²/2".
     Math shown(const reading::Node& node) const;
     // A coefficient as a box takes it: "0,5" where decimals were typed and it is one, "-3/4".

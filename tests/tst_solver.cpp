@@ -197,6 +197,9 @@ private slots:
     void exerciseRefused_data();
     void exerciseRefused();
     void exerciseIsTheEquationTyped();
+    void inequalitySets_data();
+    void inequalitySets();
+    void inequalitySetsHoldWhereTheyShould();
 };
 
 void TestSolver::command_data() {
@@ -1226,6 +1229,24 @@ void TestSolver::exerciseSteps_data() {
                                  "Pasamos todo al primer miembro: 2x + 2 − 2x − 2 = 0\n"
                                  "Reducimos términos semejantes: 0 = 0\n"
                                  "Todos los números son solución.";
+    QTest::newRow("inequality") << "x² − x − 6 < 0"
+                                << ","
+                                << "Ejercicio: x² − x − 6 < 0\n"
+                                   "Ecuación asociada: x² − x − 6 = 0 → x₁ = −2, x₂ = 3\n"
+                                   "Estudio del signo:\n"
+                                   "  (−∞; −2): x = −3 → (−3)² − (−3) − 6 = 6 > 0\n"
+                                   "  (−2; 3): x = 0 → 0² − 0 − 6 = −6 < 0\n"
+                                   "  (3; +∞): x = 4 → 4² − 4 − 6 = 6 > 0\n"
+                                   "Solución: (−2; 3)";
+    QTest::newRow("inequality of the first degree")
+        << "−2x + 1 ≥ 5"
+        << ","
+        << "Ejercicio: −2x + 1 ≥ 5\n"
+           "Pasamos todo al primer miembro: −2x + 1 − 5 ≥ 0\n"
+           "Reducimos términos semejantes: −2x − 4 ≥ 0\n"
+           "Es una inecuación de primer grado: −2x − 4 ≥ 0\n"
+           "−2x ≥ 4 → x ≤ 4/(−2) = −2 (al dividir entre un número negativo cambia el sentido)\n"
+           "Solución: (−∞; −2]";
     QTest::newRow("no relation") << "t^2 - 4"
                                  << ","
                                  << "Ejercicio: t² − 4 = 0 (no tiene «=»: lo igualamos a 0)\n"
@@ -1273,10 +1294,9 @@ void TestSolver::exerciseRefused_data() {
         << "Hay dos signos de relación («=» y «=»): una ecuación tiene solo uno." << 6;
     QTest::newRow("a character not read") << "x² # 3"
                                           << "No se entiende el carácter «#»." << 3;
-    QTest::newRow("an inequality")
-        << "x² ≤ 4"
-        << "«≤» es de una inecuación, que aún no se resuelve aquí: escribe una ecuación con «=»."
-        << 3;
+    QTest::newRow("an inequality and an equation")
+        << "x² ≤ 4 = x"
+        << "Hay dos signos de relación («≤» y «=»): una ecuación tiene solo uno." << 7;
     QTest::newRow("exponent") << "x^5 = 1"
                               << "El exponente ha de ser un número entero de 0 a 4, no «5»." << 2;
     QTest::newRow("division by zero") << "x/(1 − 1) = 1"
@@ -1383,6 +1403,133 @@ void TestSolver::exerciseIsTheEquationTyped() {
         ++checked;
     }
     QCOMPARE(checked, 4000);
+}
+
+void TestSolver::inequalitySets_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("set");  // as the tables write it
+    QTest::addColumn<QString>("last"); // the last line, in a comma window
+    QTest::newRow("between the roots") << "x² − x − 6 < 0"
+                                       << "(−2, 3)"
+                                       << "Solución: (−2; 3)";
+    QTest::newRow("outside, ends included") << "x^2 - x - 6 >= 0"
+                                            << "(−∞, −2] ∪ [3, +∞)"
+                                            << "Solución: (−∞; −2] ∪ [3; +∞)";
+    QTest::newRow("irrational ends")
+        << "x² − x − 1 ≥ 0"
+        << "(−∞, (1 − √5)/2] ∪ [(1 + √5)/2, +∞)"
+        << "Solución: (−∞; (1 − √5)/2] ∪ [(1 + √5)/2; +∞), con (1 − √5)/2 ≈ −0,62 y (1 + √5)/2 "
+           "≈ 1,62";
+    QTest::newRow("no real roots, a > 0, holds") << "x² + x + 1 > 0"
+                                                 << "ℝ"
+                                                 << "Solución: ℝ";
+    QTest::newRow("no real roots, a > 0, never") << "x² + x + 1 <= 0"
+                                                 << "∅"
+                                                 << "No tiene solución.";
+    QTest::newRow("no real roots, a < 0, holds") << "−x² − 1 < 0"
+                                                 << "ℝ"
+                                                 << "Solución: ℝ";
+    QTest::newRow("double root, >") << "x² − 4x + 4 > 0"
+                                    << "ℝ − {2}"
+                                    << "Solución: ℝ − {2}";
+    QTest::newRow("double root, ≥") << "x² − 4x + 4 ≥ 0"
+                                    << "ℝ"
+                                    << "Solución: ℝ";
+    QTest::newRow("double root, <") << "x² − 4x + 4 < 0"
+                                    << "∅"
+                                    << "No tiene solución.";
+    QTest::newRow("double root, ≤") << "x² − 4x + 4 =< 0"
+                                    << "{2}"
+                                    << "Solución: {2}";
+    QTest::newRow("double root, a < 0, ≥") << "−x² + 4x − 4 => 0"
+                                           << "{2}"
+                                           << "Solución: {2}";
+    QTest::newRow("first degree") << "3x + 1 < 2x − 5"
+                                  << "(−∞, −6)"
+                                  << "Solución: (−∞; −6)";
+    QTest::newRow("no unknown left, holds") << "x + 1 < x + 3"
+                                            << "ℝ"
+                                            << "Solución: ℝ";
+    QTest::newRow("no unknown left, never") << "x + 1 ≥ x + 3"
+                                            << "∅"
+                                            << "No tiene solución.";
+    QTest::newRow("a test point that is a fraction") << "100x² − 30x + 2 < 0"
+                                                     << "(1/10, 1/5)"
+                                                     << "Solución: (1/10; 1/5)";
+}
+
+void TestSolver::inequalitySets() {
+    QFETCH(QString, typed);
+    QFETCH(QString, set);
+    QFETCH(QString, last);
+    const solver::Exercise exercise = solver::readExercise(typed.toStdString(), ",");
+    QCOMPARE(exercise.kind, solver::Exercise::Kind::Inequality);
+    QCOMPARE(QString::fromStdString(exercise.lines.back().plain()), last);
+    QCOMPARE(QString::fromStdString(solver::readExercise(typed.toStdString(), ".").set), set);
+}
+
+void TestSolver::inequalitySetsHoldWhereTheyShould() {
+    // Thousands of generated inequalities: every end of the set is a root, included as the
+    // relation says; the relation holds at a rational point inside each piece and fails inside
+    // each gap.
+    std::mt19937 random(31);
+    const auto integer = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    static const char* const kRelations[] = {"<", ">", "<=", ">=", "≤", "≥"};
+    const auto valueAt = [](const std::array<mpq_class, 3>& g, const mpq_class& x) {
+        return mpq_class((g[0] * x + g[1]) * x + g[2]);
+    };
+    const auto holds = [](const mpq_class& value, const std::string& relation) {
+        return relation == "<"   ? value < 0
+               : relation == ">" ? value > 0
+               : relation == "≤" ? value <= 0
+                                 : value >= 0;
+    };
+    // A point strictly inside (low, high), from the ends' nearest doubles.
+    const auto inside = [](double low, double high) {
+        if (std::isinf(low) && std::isinf(high))
+            return mpq_class(0);
+        if (std::isinf(low))
+            return mpq_class(mpq_class(high) - 1);
+        if (std::isinf(high))
+            return mpq_class(mpq_class(low) + 1);
+        return mpq_class((mpq_class(low) + mpq_class(high)) / 2);
+    };
+    for (int i = 0; i < 3000; ++i) {
+        // a(x − p)(x − q)/d against k·x: roots often rational, double or close.
+        const std::string typed =
+            std::to_string(integer(-4, 4)) + "(x - " + std::to_string(integer(-9, 9)) + ")(x - " +
+            std::to_string(integer(-9, 9)) + ")/" + std::to_string(integer(1, 4)) + " " +
+            kRelations[i % 6] + " " + std::to_string(integer(-3, 3)) + "x";
+        const solver::Exercise exercise = solver::readExercise(typed, ".");
+        QVERIFY2(exercise.kind == solver::Exercise::Kind::Inequality, typed.c_str());
+        const std::array<mpq_class, 3>& g = exercise.general;
+        const std::string& relation = exercise.relation;
+        const bool closed = relation == "≤" || relation == "≥";
+        double from = -HUGE_VAL;
+        std::vector<std::pair<double, double>> gaps;
+        for (const solver::Piece& piece : exercise.pieces) {
+            for (const auto& [end, isClosed] :
+                 {std::pair{piece.low, piece.lowClosed}, {piece.high, piece.highClosed}})
+                if (end) {
+                    // u + c√w makes a·x² + b·x + c = A + B√w, zero where A and B are.
+                    const mpq_class &u = end->rational, &c = end->coefficient;
+                    const mpq_class w(end->radicand);
+                    const mpq_class A = g[0] * (u * u + c * c * w) + g[1] * u + g[2];
+                    const mpq_class B = 2 * g[0] * u * c + g[1] * c;
+                    QVERIFY2(A == 0 && B == 0 && isClosed == closed, typed.c_str());
+                }
+            QVERIFY2(holds(valueAt(g, inside(piece.lowValue, piece.highValue)), relation),
+                     typed.c_str());
+            gaps.push_back({from, piece.lowValue});
+            from = piece.highValue;
+        }
+        gaps.push_back({from, HUGE_VAL});
+        for (const auto& [low, high] : gaps)
+            if (low < high) // not two pieces that meet, nor a piece reaching an infinity
+                QVERIFY2(!holds(valueAt(g, inside(low, high)), relation), typed.c_str());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSolver)

@@ -18,9 +18,10 @@
 //
 // quadratic-table --exercises reads one exercise per line, as typed ("x(x - 1) = 2(x + 2)"), and
 // prints for each: the input; its kind (segundo grado, primer grado, identidad, sin solución,
-// error); a, b, c of its general form, exact ("3", "-3/4"), or for an error the message alone;
-// the relation; and its solutions, distinct, as the exact forms write them and separated by
-// "; ", "ℝ" for an identity, "∅" for none. The decimal point is ".".
+// inecuación, error); a, b, c of its general form, exact ("3", "-3/4"), or for an error the
+// message alone; the relation as it stands once reduced; and its solutions, distinct, as the
+// exact forms write them and separated by "; ", "ℝ" for an identity, "∅" for none, or for an
+// inequality the set where it holds ("(−∞, −2] ∪ [3, +∞)"). The decimal point is ".".
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "solver/calculation.h"
@@ -84,14 +85,18 @@ std::string exerciseLine(const std::string& typed) {
     static constexpr std::pair<Kind, const char*> kKinds[] = {{Kind::SecondDegree, "segundo grado"},
                                                               {Kind::FirstDegree, "primer grado"},
                                                               {Kind::Identity, "identidad"},
-                                                              {Kind::NoSolution, "sin solución"}};
+                                                              {Kind::NoSolution, "sin solución"},
+        {Kind::Inequality, "inecuación"}};
     for (const auto& [kind, name] : kKinds)
         if (kind == exercise.kind)
             line += name;
     for (const mpq_class& coefficient : exercise.general)
         line += '\t' + solver::exactText(coefficient);
-    line += "\t=\t";
+    line += '\t' + exercise.relation + '\t';
     switch (exercise.kind) {
+    case Kind::Inequality:
+        line += exercise.set;
+        break;
     case Kind::SecondDegree: {
         // The roots as the main window's calculation writes them, from the same a, b and c.
         std::array<std::string, 3> texts;

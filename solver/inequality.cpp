@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: MIT
+#include "solver/inequality.h"
+
+#include "runtime/number_text.h"
+#include "runtime/texts.h"
+#include "solver/notation.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace solver {
+
+namespace texts = runtime::texts;
+
+namespace {
+
+// Enough bits that a root's approximation never misplaces a test point chosen from it; each
+// choice is checked exactly all the same.
+constexpr mp_bitcnt_t kBits = 512;
+
+mpf_class approximately(const Surd& s) {
+    mpf_class value(s.rational, kBits);
+    if (s.coefficient != 0) {
+        mpf_class root(s.radicand, kBits);
+        root = sqrt(root);
+        value += mpf_class(s.coefficient, kBits) * root;
+    }
+    return value;
+}
+
+mpq_class exactly(const mpf_class& value) {
+    mpq_class q;
+    mpq_set_f(q.get_mpq_t(), value.get_mpf_t());
+    return q;
+}
+
+double nearest(const Surd& s) {
+    return approximately(s).get_d();
+}
+
+// The largest whole number below s, and the smallest above it.
+mpq_class wholeBelow(const Surd& s) {
+    mpq_class q(mpz_class(floor(approximately(s))));
+    while (compare(q, s) >= 0)
+        q -= 1;
+    while (compare(q + 1, s) < 0)
+        q += 1;
+    return q;
+}
+
+mpq_class wholeAbove(const Surd& s) {
+    return -wholeBelow({-s.rational, -s.coefficient, s.radicand});
+}
+
+mpz_class floorOf(const mpq_class& q) {
+    mpz_class whole;
+    mpz_fdiv_q(whole.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    return whole;
+}
+
+// The simplest fraction strictly between low and high, 0 <= low < high: the one with the
+// smallest denominator, found along its continued fraction.
+mpq_class simplest(const mpq_class& low, const mpq_class& high) {
+    const mpz_class whole = floorOf(low);
+    if (whole + 1 < high)
+        return mpq_class(whole + 1);
+    if (low == whole) {
+        // (whole, high): whole + 1/k for the smallest k that fits.
+        const mpz_class k = floorOf(1 / mpq_class(high - whole)) + 1;
+        return whole + mpq_class(1, k);
+    }
+    mpq_class inner = simplest(1 / (high - whole), 1 / (low - whole));
+    return whole + 1 / inner;
+}
+
+// A simple number strictly between two roots: 0, else the whole number nearest 0, else the
+// simplest fraction.
+mpq_class between(const Surd& low, const Surd& high) {
+    if (compare(0, low) > 0 && compare(0, high) < 0)
+        return 0;
+    const bool positive = compare(0, low) <= 0;
+    const mpq_class candidate = positive ? wholeAbove(low) : wholeBelow(high);
+    if (compare(candidate, low) > 0 && compare(candidate, high) < 0)
+        return candidate;
+    const mpq_class a = exactly(approximately(low)), b = exactly(approximately(high));
+    mpq_class q = positive ? simplest(a, b) : mpq_class(-simplest(-b, -a));
+    if (compare(q, low) > 0 && compare(q, high) < 0)
+        return q;
+    return (a + b) / 2; // where the approximations were too close to tell
+}
+
+// a·x² + b·x + c at x as a student substitutes it: (−3)² − (−3) − 6.
+Math substituted(const Writing& writing, const std::array<mpq_class, 3>& general,
+                 const mpq_class& x) {
+    const Math value = writing.rational(x);
+    const bool bare = x >= 0 && value.plain().find('/') == std::string::npos;
+    const Math base = bare ? value : notation::bracketed(value);
+    Math math;
+    bool first = true;
+    for (int degree = 2; degree >= 0; --degree) {
+        const mpq_class& coefficient = general[static_cast<std::size_t>(2 - degree)];
+        if (coefficient == 0)
+            continue;
+        math += Math(first ? notation::minusSign(coefficient < 0)
+                           : std::string(coefficient < 0 ? " \u2212 " : " + "));
+        first = false;
+        const Math power = degree == 2 ? Math::power(base, "2") : base;
+        if (degree == 0)
+            math += writing.rational(abs(coefficient));
+        else if (abs(coefficient) == 1)
+            math += power;
+        else
+            math += writing.rational(abs(coefficient)) + Math("\u00B7") + power;
+    }
+    return first ? Math("0") : math;
+}
+
+mpq_class valueAt(const std::array<mpq_class, 3>& general, const mpq_class& x) {
+    return (general[0] * x + general[1]) * x + general[2];
+}
+
+// Whether a value of the given sign satisfies the relation with 0.
+bool holds(int sign, std::string_view relation) {
+    if (relation == "<")
+        return sign < 0;
+    if (relation == ">")
+        return sign > 0;
+    if (relation == "\u2264")
+        return sign <= 0;
+    return sign >= 0;
+}
+
+class SetWriter {
+public:
+    SetWriter(const Writing& writing, int places) : m_writing(writing), m_places(places) {}
+
+    Math end(const Surd& s) {
+        if (s.coefficient == 0)
+            return m_writing.rational(s.rational);
+        const Math written = m_writing.surd(s.rational, s.coefficient, s.radicand);
+        // Its value, rounded a half away from zero, said once after the set.
+        const mpf_class scaled = abs(approximately(s)) * pow10(m_places) + 0.5;
+        const std::string digits = mpz_class(floor(scaled)).get_str();
+        const std::string rounded = runtime::typeset(
+            (approximately(s) < 0 ? "-" : "") +
+            runtime::withPoint(digits, static_cast<std::size_t>(m_places), m_writing.separator()));
+        Math approximate = written + Math(" \u2248 " + rounded);
+        if (std::find_if(m_rounded.begin(), m_rounded.end(), [&](const Math& known) {
+                return known.plain() == approximate.plain();
+            }) == m_rounded.end())
+            m_rounded.push_back(approximate);
+        return written;
+    }
+
+    // The pieces as a book writes them: "(−∞; −2] ∪ [3; +∞)", "{2}", "ℝ − {2}", "ℝ", "∅".
+    Math set(const std::vector<Piece>& pieces) {
+        m_rounded.clear(); // the values said are those of this set's ends
+        const std::string separator(runtime::coordinateSeparator(m_writing.separator()));
+        if (pieces.empty())
+            return Math("\u2205");
+        if (pieces.size() == 1 && !pieces[0].low && !pieces[0].high)
+            return Math("\u211D");
+        if (pieces.size() == 2 && !pieces[0].low && !pieces[1].high && !pieces[0].highClosed &&
+            !pieces[1].lowClosed && compare(pieces[0].high->rational, *pieces[1].low) == 0 &&
+            pieces[0].high->coefficient == 0)
+            return Math("\u211D \u2212 {") + end(*pieces[0].high) + Math("}");
+        Math math;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const Piece& piece = pieces[i];
+            if (i > 0)
+                math += Math(" \u222A ");
+            if (piece.low && piece.high && piece.lowClosed && piece.highClosed &&
+                piece.low->rational == piece.high->rational &&
+                piece.low->coefficient == piece.high->coefficient) {
+                math += Math("{") + end(*piece.low) + Math("}");
+                continue;
+            }
+            math += Math(piece.lowClosed ? "[" : "(");
+            math += piece.low ? end(*piece.low) : Math("\u2212\u221E");
+            math += Math(separator);
+            math += piece.high ? end(*piece.high) : Math("+\u221E");
+            math += Math(piece.highClosed ? "]" : ")");
+        }
+        return math;
+    }
+
+    // The rounded values of the ends written, "(1 − √5)/2 ≈ −0,62 y (1 + √5)/2 ≈ 1,62".
+    std::optional<Math> rounded() const {
+        if (m_rounded.empty())
+            return std::nullopt;
+        Math math;
+        for (std::size_t i = 0; i < m_rounded.size(); ++i) {
+            if (i > 0)
+                math += Math::words(i + 1 == m_rounded.size() ? " y " : ", ");
+            math += m_rounded[i];
+        }
+        return math;
+    }
+
+private:
+    static mpf_class pow10(int places) {
+        mpf_class scale(1, kBits);
+        for (int i = 0; i < places; ++i)
+            scale *= 10;
+        return scale;
+    }
+
+    const Writing& m_writing;
+    int m_places;
+    std::vector<Math> m_rounded;
+};
+
+Piece piece(std::optional<Surd> low, bool lowClosed, std::optional<Surd> high, bool highClosed) {
+    Piece p;
+    p.lowValue = low ? nearest(*low) : -std::numeric_limits<double>::infinity();
+    p.highValue = high ? nearest(*high) : std::numeric_limits<double>::infinity();
+    p.low = std::move(low);
+    p.high = std::move(high);
+    p.lowClosed = lowClosed;
+    p.highClosed = highClosed;
+    return p;
+}
+
+} // namespace
+
+int compare(const mpq_class& q, const Surd& s) {
+    const mpq_class d = q - s.rational; // against coefficient·√radicand
+    const int side = sgn(s.coefficient);
+    if (side == 0)
+        return sgn(d);
+    if (sgn(d) != side)
+        return sgn(d) > side ? 1 : -1;
+    const int larger = cmp(mpq_class(d * d), mpq_class(s.coefficient * s.coefficient * s.radicand));
+    return side > 0 ? larger : -larger;
+}
+
+SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& general,
+                     std::string_view relation, int places) {
+    SignStudy study;
+    SetWriter sets(writing, places);
+    const std::string x = writing.unknown();
+    const mpq_class &a = general[0], &b = general[1], &c = general[2];
+    const auto zero = Math(" ") + Math(std::string(relation)) + Math(" 0");
+    const auto solution = [&] {
+        const Math set = sets.set(study.pieces);
+        study.written = set.plain();
+        if (study.pieces.empty()) {
+            study.lines.push_back(Math::words(std::string(texts::kNothingSolves)));
+            study.written = "\u2205";
+        } else if (const std::optional<Math> rounded = sets.rounded()) {
+            study.lines.push_back(sentence(texts::kSolutionSetRounded, {set, *rounded}));
+        } else {
+            study.lines.push_back(sentence(texts::kSolutionSet, {set}));
+        }
+    };
+    const bool closed = relation == "\u2264" || relation == "\u2265";
+    std::vector<Term> polynomial;
+    for (int degree = 2; degree >= 0; --degree)
+        if (general[static_cast<std::size_t>(2 - degree)] != 0)
+            polynomial.push_back({general[static_cast<std::size_t>(2 - degree)], degree});
+    const Math left = writing.sum(polynomial);
+
+    if (a == 0) {
+        if (b == 0) {
+            // Nothing of the unknown is left: c (relation) 0 holds or not, whatever x is.
+            if (holds(sgn(c), relation)) {
+                study.lines.push_back(Math::words(std::string(texts::kNoUnknownHolds)));
+                study.pieces.push_back(piece(std::nullopt, false, std::nullopt, false));
+            }
+            solution();
+            return study;
+        }
+        // b·x + c (relation) 0: x (relation) −c/b, turned round where b < 0.
+        study.lines.push_back(sentence(texts::kFirstDegreeInequality, {left + zero}));
+        const mpq_class bound = -c / b;
+        std::string turned(relation);
+        if (b < 0)
+            turned = relation == "<"        ? ">"
+                     : relation == ">"      ? "<"
+                     : relation == "\u2264" ? "\u2265"
+                                            : "\u2264";
+        Math working = Math(x + " " + turned + " ") + writing.rational(bound);
+        if (b != 1) {
+            const Math over = Math::fraction(writing.rational(-c), writing.rational(b));
+            working = writing.sum({{b, 1}}) + Math(" " + std::string(relation) + " ") +
+                      writing.rational(-c) + Math(" \u2192 " + x + " " + turned + " ") + over;
+            if (over.plain() != writing.rational(bound).plain())
+                working += Math(" = ") + writing.rational(bound);
+            if (b < 0)
+                working += Math::words(" " + std::string(texts::kDividedByNegative));
+        }
+        study.lines.push_back(working);
+        const Surd end{bound};
+        const bool below = turned == "<" || turned == "\u2264";
+        study.pieces.push_back(below ? piece(std::nullopt, false, end, closed)
+                                     : piece(end, closed, std::nullopt, false));
+        solution();
+        return study;
+    }
+
+    const Math equation = left + Math(" = 0");
+    const mpq_class discriminant = b * b - 4 * a * c;
+    if (discriminant < 0) {
+        study.lines.push_back(
+            sentence(texts::kAssociatedNoRoots, {equation, writing.rational(discriminant)}));
+        study.lines.push_back(sentence(a > 0 ? texts::kAlwaysAbove : texts::kAlwaysBelow, {left}));
+        if (holds(sgn(a), relation))
+            study.pieces.push_back(piece(std::nullopt, false, std::nullopt, false));
+        solution();
+        return study;
+    }
+    // The roots in increasing order, exactly.
+    std::vector<Surd> roots;
+    const mpq_class middle = -b / (2 * a);
+    if (discriminant == 0) {
+        roots.push_back({middle});
+        study.lines.push_back(
+            sentence(texts::kAssociatedEquation,
+                     {equation, Math(x + " = ") + writing.rational(middle) +
+                                    Math::words(" " + std::string(texts::kDoubleRootShort))}));
+    } else {
+        mpz_class radicand = discriminant.get_num() * discriminant.get_den(), factor = 1;
+        notation::takeOutSquares(radicand, factor);
+        const mpq_class spread = mpq_class(factor, discriminant.get_den()) / (2 * abs(a));
+        if (radicand == 1)
+            roots = {{middle - spread}, {middle + spread}};
+        else
+            roots = {{middle, -spread, radicand}, {middle, spread, radicand}};
+        const Math first = sets.end(roots[0]), second = sets.end(roots[1]);
+        study.lines.push_back(sentence(
+            texts::kAssociatedEquation,
+            {equation, Math(x + "\u2081 = ") + first + Math(", " + x + "\u2082 = ") + second}));
+    }
+    // The sign in each interval, at a simple number inside it.
+    study.lines.push_back(Math::words(std::string(texts::kSignStudy)));
+    const std::string separator(runtime::coordinateSeparator(writing.separator()));
+    std::vector<int> signs;
+    for (std::size_t i = 0; i <= roots.size(); ++i) {
+        const std::optional<Surd> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
+        const std::optional<Surd> high = i == roots.size() ? std::nullopt : std::optional(roots[i]);
+        const mpq_class at = !low    ? wholeBelow(*high)
+                             : !high ? wholeAbove(*low)
+                                     : between(*low, *high);
+        const mpq_class value = valueAt(general, at);
+        signs.push_back(sgn(value));
+        Math line = Math::words("  ") + Math("(");
+        line += low ? sets.end(*low) : Math("\u2212\u221E");
+        line += Math(separator);
+        line += high ? sets.end(*high) : Math("+\u221E");
+        line += Math("): ");
+        line += Math(x + " = ") + writing.rational(at) + Math(" \u2192 ") +
+                substituted(writing, general, at) + Math(" = ") + writing.rational(value) +
+                Math(value > 0 ? " > 0" : " < 0");
+        study.lines.push_back(line);
+    }
+    // The intervals where the sign is the one asked for, joined where only an included root
+    // parts them; the roots alone where only they are.
+    for (std::size_t i = 0; i < signs.size(); ++i) {
+        if (!holds(signs[i], relation))
+            continue;
+        std::optional<Surd> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
+        const std::optional<Surd> high = i == roots.size() ? std::nullopt : std::optional(roots[i]);
+        if (closed && !study.pieces.empty() && study.pieces.back().high && low &&
+            study.pieces.back().highClosed &&
+            compare(study.pieces.back().high->rational, *low) == 0 &&
+            study.pieces.back().high->coefficient == low->coefficient) {
+            // Two intervals that meet at an included double root are one.
+            study.pieces.back().high = high;
+            study.pieces.back().highValue =
+                high ? nearest(*high) : std::numeric_limits<double>::infinity();
+            study.pieces.back().highClosed = closed && high.has_value();
+            continue;
+        }
+        study.pieces.push_back(piece(low, closed && low, high, closed && high));
+    }
+    // A root that no chosen interval takes in, where the relation takes 0.
+    if (closed)
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            const bool taken =
+                (i < signs.size() && holds(signs[i], relation)) || holds(signs[i + 1], relation);
+            if (!taken) {
+                Piece point = piece(roots[i], true, roots[i], true);
+                std::vector<Piece>::iterator at = study.pieces.begin();
+                while (at != study.pieces.end() && at->lowValue < point.lowValue)
+                    ++at;
+                study.pieces.insert(at, point);
+            }
+        }
+    solution();
+    return study;
+}
+
+} // namespace solver

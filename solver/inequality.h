@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// An inequality a·x² + b·x + c (relation) 0 solved as the class does: the associated equation's
+// roots, exactly, the sign of the polynomial at a simple number inside each interval they make,
+// and the set where the relation holds.
+#pragma once
+
+#include "solver/exercise_writing.h"
+#include "solver/math_tree.h"
+
+#include <gmpxx.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solver {
+
+// A real number exactly, as a quadratic's roots are: rational + coefficient·√radicand.
+struct Surd {
+    mpq_class rational;
+    mpq_class coefficient = 0;
+    mpz_class radicand = 1;
+};
+
+// A piece of a solution set: an interval, or a single point (low and high the same, closed).
+struct Piece {
+    std::optional<Surd> low, high; // nothing for −∞ and +∞
+    bool lowClosed = false, highClosed = false;
+    double lowValue = 0, highValue = 0; // the nearest doubles, infinite for −∞ and +∞
+};
+
+struct SignStudy {
+    std::vector<Math> lines;   // from "Ecuación asociada" to "Solución"
+    std::vector<Piece> pieces; // the solution set, in increasing order
+    std::string written;       // the set as the tables write it: "(−2, 3)", "ℝ", "∅"
+};
+
+// general holds a, b, c (a may be 0, and b too); relation is "<", ">", "≤" or "≥"; ends rounded
+// to places decimals where they are not rational.
+SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& general,
+                     std::string_view relation, int places);
+
+// −1, 0 or 1 as q is below, at or above s.
+int compare(const mpq_class& q, const Surd& s);
+
+} // namespace solver
