@@ -231,9 +231,6 @@ inline constexpr std::string_view kPowerOfPower =
     QT_TRANSLATE_NOOP("Brimel", "Una potencia de otra potencia se escribe con paréntesis: (x²)².");
 inline constexpr std::string_view kTwoRelations = QT_TRANSLATE_NOOP(
     "Brimel", "Hay dos signos de relación («%1» y «%2»): una ecuación tiene solo uno.");
-inline constexpr std::string_view kInequalityNotYet = QT_TRANSLATE_NOOP(
-    "Brimel", "«%1» es de una inecuación, que aún no se resuelve aquí: escribe una ecuación con "
-              "«=».");
 inline constexpr std::string_view kDegreeTooHigh = QT_TRANSLATE_NOOP(
     "Brimel", "Es de grado %1: aquí se resuelven ecuaciones de primer y segundo grado.");
 inline constexpr std::string_view kNumbersTooLarge =
