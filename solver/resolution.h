@@ -33,6 +33,13 @@ inline constexpr std::size_t kShortLabelValue = 8;
 // A rounded coordinate longer than this is written to four significant digits: "≈ 6,173·10⁷".
 inline constexpr std::size_t kLongLabelValue = 12;
 
+// Where an inequality holds on the x axis: from low to high (infinite where it has no end),
+// each end taken in or not; low == high for a single point.
+struct Band {
+    double low = 0, high = 0;
+    bool lowClosed = false, highClosed = false;
+};
+
 struct Graph {
     std::string function; // "y = x² − 3x + 1"
     Curve curve;
@@ -49,6 +56,9 @@ struct Graph {
         std::string y;
     };
     std::vector<Value> table;
+    // For an inequality on this parabola: where it holds, and the sentence that says so.
+    std::vector<Band> solution;
+    std::string solutionText;
 };
 inline constexpr int kTableSide = 3;
 inline constexpr std::size_t kLongestTableValue = 16;

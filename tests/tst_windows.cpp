@@ -1806,6 +1806,34 @@ void TestWindows::exerciseTypedWhole() {
 
     h.press("Command1");
     QVERIFY(resolution->text().startsWith(QStringLiteral("Ecuación: x² + x − 12 = 0")));
+
+    // An inequality: the boxes get its associated equation; the graph draws its set on the x
+    // axis, from −2 to 3 within a pixel, its ends open, and says it.
+    exercise->setText(QStringLiteral("x^2 - x - 6 < 0"));
+    QTest::keyClick(exercise, Qt::Key_Return);
+    QVERIFY(resolution->text().contains(QStringLiteral("\nSolución: (−2; 3)\n")));
+    QCOMPARE(shown().mid(0, 3), QStringList({"1", "-1", "-6"}));
+    windows::ParabolaView* graph = resolution->graph();
+    QVERIFY(graph->description().endsWith(QStringLiteral("Solución: (−2; 3).")));
+    const QRectF area(QPointF(0, 0), graph->size());
+    const windows::GraphLayout layout = graph->layOut(area);
+    QCOMPARE(layout.solution.size(), std::size_t(1));
+    const QLineF band = layout.solution.front();
+    QVERIFY(std::fabs(band.x1() - graph->pixelOf({-2, 0}, area).x()) < 1);
+    QVERIFY(std::fabs(band.x2() - graph->pixelOf({3, 0}, area).x()) < 1);
+    QVERIFY(std::fabs(band.y1() - graph->pixelOf({0, 0}, area).y()) < 1);
+    QCOMPARE(layout.solutionEnds.size(), std::size_t(2));
+    QVERIFY(!layout.solutionEnds[0].taken && !layout.solutionEnds[1].taken);
+    QImage image(graph->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        graph->paint(painter, area);
+    }
+    const auto colourAt = [&](double x) {
+        return image.pixel(graph->pixelOf({x, 0}, area).toPoint()) & 0xFFFFFF;
+    };
+    QCOMPARE(colourAt(1.5), windows::ParabolaView::kSolution);
+    QVERIFY(colourAt(4) != windows::ParabolaView::kSolution);
 }
 
 void TestWindows::resolutionSaved() {

@@ -359,6 +359,21 @@ GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, co
         layout.note = GraphText{used.adjusted(-3, -1, 3, 1), text, kTextColour};
     }
 
+    // Where an inequality holds, on the x axis (along the frame's foot where the axis is out of
+    // view); labels keep off it.
+    for (const solver::Band& band : graph.solution) {
+        const double low = std::max(band.low, view.x.low), high = std::min(band.high, view.x.high);
+        if (!(low <= high))
+            continue;
+        layout.solution.emplace_back(toPixel(low, 0).x(), xRow, toPixel(high, 0).x(), xRow);
+        kept.push_back(QRectF(QPointF(layout.solution.back().x1(), xRow - 3),
+                              QPointF(layout.solution.back().x2(), xRow + 3)));
+        for (const auto& [end, taken] :
+             {std::pair{band.low, band.lowClosed}, {band.high, band.highClosed}})
+            if (std::isfinite(end) && view.x.contains(end))
+                layout.solutionEnds.push_back({QPointF(toPixel(end, 0).x(), xRow), taken});
+    }
+
     // Each marked point's label where it touches no line of the graph (the axis of symmetry
     // too), no number, no name, no other point or label: the first such place around its
     // point, or else the place that touches the fewest.

@@ -60,6 +60,13 @@ struct GraphLayout {
     };
     std::vector<Marker> markers;
     std::vector<GraphText> labels; // of the marked points, in their order, where they are shown
+    // Where an inequality holds, on the x axis, and the ends of it in view.
+    std::vector<QLineF> solution;
+    struct End {
+        QPointF at;
+        bool taken = false;
+    };
+    std::vector<End> solutionEnds;
     GraphText function;            // "y = x² − 5x + 6", above the plot
     std::optional<GraphText> note; // what the view leaves out, on a white ground
 };
@@ -78,6 +85,7 @@ bool meets(const QLineF& segment, const QRectF& rect);
 
 inline constexpr QRgb kCurveColour = 0x0050C8;
 inline constexpr QRgb kRootColour = 0xC81E1E;
+inline constexpr QRgb kSolutionColour = 0xB4009E; // where an inequality holds
 inline constexpr QRgb kVertexColour = 0x00823C;
 inline constexpr QRgb kYInterceptColour = 0xAA5A00;
 inline constexpr QRgb kAxesColour = 0x282828;

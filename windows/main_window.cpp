@@ -14,6 +14,7 @@
 #include "windows/design.h"
 #include "windows/help_window.h"
 #include "windows/icons.h"
+#include "windows/parabola_view.h"
 #include "windows/resolution_window.h"
 
 #include <QApplication>
@@ -335,12 +336,25 @@ void MainWindow::solveExercise(const QString& typed) {
     guarded([this, &typed] {
         const solver::Exercise exercise =
             solver::readExercise(typed.toStdString(), decimalSeparator());
-        if (exercise.kind == solver::Exercise::Kind::SecondDegree) {
-            // The same equation in the boxes, calculated as "Calcular" does; its resolution
-            // then follows the exercise's steps, or they stand alone where it failed.
+        using Kind = solver::Exercise::Kind;
+        if (exercise.kind == Kind::SecondDegree ||
+            (exercise.kind == Kind::Inequality && exercise.general[0] != 0)) {
+            // The same equation in the boxes (an inequality's associated one), calculated as
+            // "Calcular" does; its resolution then follows the exercise's steps, or they stand
+            // alone where it failed; an inequality's set is drawn on its graph.
             for (std::size_t i = 0; i < m_inputs.size(); ++i)
                 m_inputs[i]->setText(QString::fromStdString(exercise.boxes[i]));
-            const auto described = qScopeGuard([&] { m_resolution->showExercise(exercise.lines); });
+            const auto described = qScopeGuard([&] {
+                m_resolution->showExercise(exercise.lines);
+                if (exercise.kind != Kind::Inequality)
+                    return;
+                std::vector<solver::Band> bands;
+                for (const solver::Piece& piece : exercise.pieces)
+                    bands.push_back(
+                        {piece.lowValue, piece.highValue, piece.lowClosed, piece.highClosed});
+                m_resolution->graph()->setSolution(
+                    std::move(bands), QString::fromStdString(exercise.lines.back().plain()));
+            });
             solver::calculate(*this, m_values);
             return;
         }

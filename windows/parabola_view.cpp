@@ -45,7 +45,20 @@ void ParabolaView::setGraph(std::optional<solver::Graph> graph, const QString& d
 }
 
 void ParabolaView::relabel(solver::Graph graph) {
+    if (m_graph && graph.solution.empty()) {
+        graph.solution = std::move(m_graph->solution);
+        graph.solutionText = std::move(m_graph->solutionText);
+    }
     m_graph = std::move(graph);
+    describe();
+    update();
+}
+
+void ParabolaView::setSolution(std::vector<solver::Band> bands, const QString& said) {
+    if (!m_graph)
+        return;
+    m_graph->solution = std::move(bands);
+    m_graph->solutionText = said.toStdString();
     describe();
     update();
 }
@@ -104,7 +117,7 @@ QString ParabolaView::description() const {
         points += (points.empty() ? "" : "; ") + point.label;
     std::string text =
         runtime::texts::filled(runtime::texts::kGraphDescription, {m_graph->function, points});
-    for (const std::string& note : {m_graph->noCrossing, m_graph->outside})
+    for (const std::string& note : {m_graph->noCrossing, m_graph->outside, m_graph->solutionText})
         if (!note.empty())
             text += " " + note + (note.ends_with('.') ? "" : ".");
     return fromUtf8(text);
@@ -183,6 +196,16 @@ void ParabolaView::paint(QPainter& painter, const QRectF& area) const {
     for (const GraphText& name : layout.axisNames)
         write(name);
     painter.setFont(font());
+    // Where an inequality holds: thick on the x axis, its ends dots, filled where taken in.
+    painter.setPen(QPen(QColor(kSolutionColour), 5, Qt::SolidLine, Qt::FlatCap));
+    for (const QLineF& band : layout.solution)
+        band.length() > 0 ? painter.drawLine(band) : painter.drawPoint(band.p1());
+    for (const GraphLayout::End& end : layout.solutionEnds) {
+        painter.setPen(QPen(QColor(kSolutionColour), 2));
+        painter.setBrush(end.taken ? QColor(kSolutionColour) : QColor(kBackground));
+        painter.drawEllipse(end.at, kMarkerRadius, kMarkerRadius);
+    }
+    painter.setBrush(Qt::NoBrush);
     // The marked points, hollow, so that the curve shows through them.
     for (const GraphLayout::Marker& marker : layout.markers) {
         painter.setPen(QPen(QColor(marker.colour), 2));

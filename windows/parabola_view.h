@@ -22,14 +22,19 @@ public:
     static constexpr QRgb kRoot = kRootColour;
     static constexpr QRgb kVertex = kVertexColour;
     static constexpr QRgb kYIntercept = kYInterceptColour;
+    static constexpr QRgb kSolution = kSolutionColour;
 
     explicit ParabolaView(QWidget* parent = nullptr);
 
     // The graph to draw, with the window's decimal separator; nothing before an equation is
     // solved.
     void setGraph(std::optional<solver::Graph> graph, const QString& decimalSeparator);
-    // The same equation's graph with other labels: the view stays as it is.
+    // The same equation's graph with other labels: the view stays as it is, and so does the
+    // solution of an inequality.
     void relabel(solver::Graph graph);
+    // Where an inequality on this parabola holds, drawn thick on the x axis, and the sentence
+    // that says it, which the description ends with.
+    void setSolution(std::vector<solver::Band> bands, const QString& said);
     const std::optional<solver::Graph>& graph() const { return m_graph; }
     // Back to the part of the plane the solver chose (widened to one scale where that is asked).
     void fit();
