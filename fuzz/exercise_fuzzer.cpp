@@ -7,6 +7,7 @@
 #include "fuzz_support.h"
 #include "solver/exercise.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,8 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // A text this reader takes that the evaluator cannot is not checked; one it evaluates
         // must be the same equation.
+        // An inequality keeps its sense: its general form is a positive multiple.
+        const bool inequality = exercise.kind == solver::Exercise::Kind::Inequality;
         if (oracle::difference(typed, 0) || oracle::difference(typed, 1))
-            fuzz::require(oracle::sameEquation(typed, exercise.general));
+            fuzz::require(oracle::sameEquation(typed, exercise.general, inequality));
+        // Each piece of an inequality's set runs upwards, and the pieces one after another.
+        double from = -HUGE_VAL;
+        for (const solver::Piece& piece : exercise.pieces) {
+            fuzz::require(piece.lowValue <= piece.highValue && from <= piece.lowValue);
+            from = piece.highValue;
+        }
         if (exercise.kind == solver::Exercise::Kind::SecondDegree)
             for (const std::string& box : exercise.boxes)
                 fuzz::require(!box.empty() && box.size() <= 1000);

@@ -20,9 +20,14 @@ public:
     mpq_class whole() {
         mpq_class left = sum();
         mpq_class right = 0;
-        if (accept("=")) {
-            right = sum();
-        }
+        // One relation between the sides, in any of its spellings.
+        static constexpr std::string_view kRelations[] = {"<=", ">=", "=<",     "=>",    "=",
+                                                          "<",  ">",  "\u2264", "\u2265"};
+        for (const std::string_view relation : kRelations)
+            if (accept(relation)) {
+                right = sum();
+                break;
+            }
         skipBlanks();
         if (m_at != m_text.size())
             throw Unreadable{};
@@ -212,7 +217,7 @@ std::optional<mpq_class> difference(std::string_view typed, const mpq_class& x) 
     }
 }
 
-bool sameEquation(std::string_view typed, const std::array<mpq_class, 3>& general) {
+bool sameEquation(std::string_view typed, const std::array<mpq_class, 3>& general, bool positive) {
     // Six points take in a difference of degree four; none is a small whole number that a
     // generated denominator might vanish at.
     static const mpq_class kPoints[] = {mpq_class(-37, 7), mpq_class(-5, 3), mpq_class(2, 11),
@@ -229,7 +234,7 @@ bool sameEquation(std::string_view typed, const std::array<mpq_class, 3>& genera
             continue;
         }
         const mpq_class k = g / *d;
-        if (factor && *factor != k)
+        if ((factor && *factor != k) || (positive && k < 0))
             return false;
         factor = k;
     }

@@ -11,12 +11,14 @@
 
 namespace oracle {
 
-// left − right of the typed exercise at x, exactly (right is 0 where there is no "="); nothing
+// left − right of the typed exercise at x, exactly (right is 0 where there is no relation); nothing
 // where the text is not one this reading takes, or divides by zero at x.
 std::optional<mpq_class> difference(std::string_view typed, const mpq_class& x);
 
-// Whether a·x² + b·x + c is k·(left − right) for one k != 0 at several points; for
-// general = 0, whether left − right vanishes there too.
-bool sameEquation(std::string_view typed, const std::array<mpq_class, 3>& general);
+// Whether a·x² + b·x + c is k·(left − right) for one k != 0 (k > 0 where positive is asked,
+// as an inequality keeps its sense) at several points; for general = 0, whether left − right
+// vanishes there too. The sides are split at "=", "<", ">", "≤", "≥", "<=", ">=", "=<", "=>".
+bool sameEquation(std::string_view typed, const std::array<mpq_class, 3>& general,
+                  bool positive = false);
 
 } // namespace oracle

@@ -1504,6 +1504,7 @@ void TestSolver::inequalitySetsHoldWhereTheyShould() {
             kRelations[i % 6] + " " + std::to_string(integer(-3, 3)) + "x";
         const solver::Exercise exercise = solver::readExercise(typed, ".");
         QVERIFY2(exercise.kind == solver::Exercise::Kind::Inequality, typed.c_str());
+        QVERIFY2(oracle::sameEquation(typed, exercise.general, true), typed.c_str());
         const std::array<mpq_class, 3>& g = exercise.general;
         const std::string& relation = exercise.relation;
         const bool closed = relation == "≤" || relation == "≥";

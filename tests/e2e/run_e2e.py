@@ -249,6 +249,18 @@ def scenario_exercise(p):
     wait_results(p, ("3", "-4", "49", REAL))
     expect([p.text_of(p.box(name)) for name in ("Coeficiente a", "Coeficiente b", "Coeficiente c")],
            ["1", "1", "-12"], "the boxes")
+    # An inequality in the same box: its solution read as a screen reader reads it, in the lines
+    # and in the graph's description.
+    p.click(box)
+    p.key("ctrl+a")
+    p.xdotool("type", "--delay", "10", "--", "x² − x − 6 < 0")
+    wait_for(lambda: p.text_of(box) == "x² − x − 6 < 0", what="the inequality typed")
+    p.key("Return")
+    wait_for(lambda: "Solución: (−2; 3)" in (p.text_of(lines) or "").split("\n"),
+             what="the inequality's solution")
+    graph = p.find(window, name="Gráfica de la parábola")
+    expect(graph.get_description().endswith("Solución: (−2; 3)."), True,
+           "the graph's description")
     close_resolution(p)
 
 
