@@ -190,6 +190,17 @@ inline constexpr std::string_view kDividedByNegative =
     QT_TRANSLATE_NOOP("Brimel", "(al dividir entre un número negativo cambia el sentido)");
 inline constexpr std::string_view kNoUnknownHolds =
     QT_TRANSLATE_NOOP("Brimel", "Se cumple sea cual sea x.");
+inline constexpr std::string_view kBiquadratic =
+    QT_TRANSLATE_NOOP("Brimel", "Es una ecuación bicuadrada: hacemos el cambio %1² = t");
+inline constexpr std::string_view kUndoChange =
+    QT_TRANSLATE_NOOP("Brimel", "Deshacemos el cambio:");
+inline constexpr std::string_view kNoRealSquare =
+    QT_TRANSLATE_NOOP("Brimel", "no tiene solución real");
+inline constexpr std::string_view kNegativeDiscriminantT = QT_TRANSLATE_NOOP(
+    "Brimel", "Δ < 0: la ecuación en t no tiene solución real, y la bicuadrada tampoco.");
+inline constexpr std::string_view kSolutions = QT_TRANSLATE_NOOP("Brimel", "Soluciones: %1");
+inline constexpr std::string_view kNoRealSolutions =
+    QT_TRANSLATE_NOOP("Brimel", "No tiene solución real.");
 inline constexpr std::string_view kEveryNumberSolves =
     QT_TRANSLATE_NOOP("Brimel", "Todos los números son solución.");
 inline constexpr std::string_view kNothingSolves =

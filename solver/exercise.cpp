@@ -4,6 +4,7 @@
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
+#include "solver/biquadratic.h"
 #include "solver/exact_form.h"
 #include "solver/exercise_reading.h"
 #include "solver/exercise_writing.h"
@@ -261,6 +262,18 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
 
     for (std::size_t k = 0; k < 3; ++k)
         exercise.general[k] = reduced[2 - k];
+    if (degree == 4 && reduced[3] == 0 && reduced[1] == 0 && relation == "=") {
+        // a·x⁴ + b·x² + c = 0: through t = x².
+        exercise.kind = Exercise::Kind::Biquadratic;
+        exercise.general = {reduced[4], reduced[2], reduced[0]};
+        Biquadratic solved = solveBiquadratic(writing, exercise.general);
+        for (Math& line : solved.lines)
+            exercise.lines.push_back(std::move(line));
+        exercise.solution = solved.solutions.empty() ? "\u2205" : "";
+        for (std::size_t i = 0; i < solved.solutions.size(); ++i)
+            exercise.solution += (i == 0 ? "" : "; ") + solved.solutions[i].written.plain();
+        return;
+    }
     if (degree > 2) {
         exercise.kind = Exercise::Kind::Error;
         exercise.message = texts::filled(texts::kDegreeTooHigh, std::to_string(degree));

@@ -24,14 +24,22 @@ namespace solver {
 inline constexpr int kHighestDegree = 16;
 
 struct Exercise {
-    enum class Kind { SecondDegree, FirstDegree, Identity, NoSolution, Inequality, Error };
+    enum class Kind {
+        SecondDegree,
+        FirstDegree,
+        Identity,
+        NoSolution,
+        Inequality,
+        Biquadratic,
+        Error
+    };
     Kind kind = Kind::Error;
     // The lines, each a step: the exercise as read, the steps that change it, the general form;
     // for a first-degree equation its solution, for an identity or none the sentence; for an
     // error the message last.
     std::vector<Math> lines;
     // a, b, c of a·x² + b·x + c = 0 once reduced (a = 0 below the second degree); and b, c of
-    // b·x + c = 0 for the first.
+    // b·x + c = 0 for the first; for a biquadratic, those of a·x⁴ + b·x² + c = 0.
     std::array<mpq_class, 3> general;
     // The unknown's letter as typed ("x", "t").
     std::string unknown = "x";
@@ -39,7 +47,8 @@ struct Exercise {
     // as the main window's boxes take them, decimals where the
     // exercise was typed with them ("0,5"), integers or fractions otherwise ("-3/4").
     std::array<std::string, 3> boxes;
-    // For the first degree: its solution, exact ("−3/2", "0,6").
+    // For the first degree: its solution, exact ("−3/2", "0,6"); for a biquadratic its distinct
+    // real solutions in increasing order, separated by "; " ("−2; −1; 1; 2"), or "∅".
     std::string solution;
     // The relation once reduced, "=", "<", ">", "≤" or "≥"; for an inequality the set where it
     // holds, in pieces and as the tables write it ("(−2, 3)", "ℝ", "∅").

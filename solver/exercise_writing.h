@@ -51,6 +51,12 @@ public:
     std::string boxText(const mpq_class& value) const;
 
     const std::string& unknown() const { return m_unknown; }
+    // The same writing for another unknown, as "t" after a change of variable.
+    Writing renamed(std::string unknown) const {
+        Writing other = *this;
+        other.m_unknown = std::move(unknown);
+        return other;
+    }
     const std::string& separator() const { return m_separator; }
 
 private:

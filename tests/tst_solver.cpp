@@ -6,6 +6,7 @@
 #include "reference.h"
 #include "runtime/errors.h"
 #include "runtime/texts.h"
+#include "solver/biquadratic.h"
 #include "solver/calculation.h"
 #include "solver/exact_form.h"
 #include "solver/exercise.h"
@@ -200,6 +201,7 @@ private slots:
     void inequalitySets_data();
     void inequalitySets();
     void inequalitySetsHoldWhereTheyShould();
+    void biquadraticSolutionsAreAllTheRoots();
 };
 
 void TestSolver::command_data() {
@@ -1247,6 +1249,30 @@ void TestSolver::exerciseSteps_data() {
            "Es una inecuación de primer grado: −2x − 4 ≥ 0\n"
            "−2x ≥ 4 → x ≤ 4/(−2) = −2 (al dividir entre un número negativo cambia el sentido)\n"
            "Solución: (−∞; −2]";
+    QTest::newRow("biquadratic") << "x⁴ − 5x² + 4 = 0"
+                                 << ","
+                                 << "Ejercicio: x⁴ − 5x² + 4 = 0\n"
+                                    "Es una ecuación bicuadrada: hacemos el cambio x² = t\n"
+                                    "t² − 5t + 4 = 0\n"
+                                    "Δ = b² − 4ac = (−5)² − 4·1·4 = 9\n"
+                                    "t = (−b ± √Δ)/(2a) = (5 ± √9)/(2·1) → t₁ = 4, t₂ = 1\n"
+                                    "Deshacemos el cambio:\n"
+                                    "  t₁ = 4 → x² = 4 → x = ±2\n"
+                                    "  t₂ = 1 → x² = 1 → x = ±1\n"
+                                    "Soluciones: x = −2, x = −1, x = 1, x = 2";
+    QTest::newRow("biquadratic, a negative t")
+        << "(x² − 2)(2x² + 6) = 0"
+        << ","
+        << "Ejercicio: (x² − 2)(2x² + 6) = 0\n"
+           "Quitamos paréntesis: 2x⁴ + 2x² − 12 = 0\n"
+           "Es una ecuación bicuadrada: hacemos el cambio x² = t\n"
+           "2t² + 2t − 12 = 0\n"
+           "Δ = b² − 4ac = 2² − 4·2·(−12) = 100\n"
+           "t = (−b ± √Δ)/(2a) = (−2 ± √100)/(2·2) → t₁ = 2, t₂ = −3\n"
+           "Deshacemos el cambio:\n"
+           "  t₁ = 2 → x² = 2 → x = ±√2\n"
+           "  t₂ = −3 → x² = −3 no tiene solución real\n"
+           "Soluciones: x = −√2, x = √2";
     QTest::newRow("no relation") << "t^2 - 4"
                                  << ","
                                  << "Ejercicio: t² − 4 = 0 (no tiene «=»: lo igualamos a 0)\n"
@@ -1530,6 +1556,38 @@ void TestSolver::inequalitySetsHoldWhereTheyShould() {
         for (const auto& [low, high] : gaps)
             if (low < high) // not two pieces that meet, nor a piece reaching an infinity
                 QVERIFY2(!holds(valueAt(g, inside(low, high)), relation), typed.c_str());
+    }
+}
+
+void TestSolver::biquadraticSolutionsAreAllTheRoots() {
+    // a(x² − p)(x² − q) = 0 for p and q whole, halves or negative: every solution written makes
+    // a·t² + b·t + c zero exactly at its t = x², with t ≥ 0, and there are as many as the
+    // factors have real roots, counted apart from the solver: two for p > 0, one for p = 0.
+    std::mt19937 random(4);
+    const auto integer = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const int a = integer(1, 5) * (integer(0, 1) ? 1 : -1);
+        mpq_class p(integer(-9, 9), integer(1, 2)), q(integer(-9, 9), integer(1, 2));
+        p.canonicalize();
+        q.canonicalize();
+        const std::array<mpq_class, 3> general{a, -a * (p + q), a * p * q};
+        const auto roots = [](const mpq_class& t) { return t > 0 ? 2u : t == 0 ? 1u : 0u; };
+        const std::size_t expected = roots(p) + (q != p ? roots(q) : 0);
+        const solver::Writing writing(false, ",", "x");
+        const solver::Biquadratic solved = solver::solveBiquadratic(writing, general);
+        const std::string name =
+            std::to_string(a) + "(x² − " + p.get_str() + ")(x² − " + q.get_str() + ")";
+        QVERIFY2(solved.solutions.size() == expected, name.c_str());
+        for (const solver::Biquadratic::Solution& x : solved.solutions) {
+            const mpq_class &u = x.t.rational, &c = x.t.coefficient;
+            const mpq_class w(x.t.radicand);
+            // t = u + c√w: a·t² + b·t + c = A + B√w.
+            const mpq_class A = general[0] * (u * u + c * c * w) + general[1] * u + general[2];
+            const mpq_class B = 2 * general[0] * u * c + general[1] * c;
+            QVERIFY2(A == 0 && B == 0 && solver::compare(0, x.t) <= 0, name.c_str());
+        }
     }
 }
 

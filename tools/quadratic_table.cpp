@@ -82,11 +82,10 @@ std::string exerciseLine(const std::string& typed) {
     std::string line = typed + '\t';
     if (exercise.kind == Kind::Error)
         return line + "error\t" + exercise.message;
-    static constexpr std::pair<Kind, const char*> kKinds[] = {{Kind::SecondDegree, "segundo grado"},
-                                                              {Kind::FirstDegree, "primer grado"},
-                                                              {Kind::Identity, "identidad"},
-                                                              {Kind::NoSolution, "sin solución"},
-        {Kind::Inequality, "inecuación"}};
+    static constexpr std::pair<Kind, const char*> kKinds[] = {
+        {Kind::SecondDegree, "segundo grado"}, {Kind::FirstDegree, "primer grado"},
+        {Kind::Identity, "identidad"},         {Kind::NoSolution, "sin solución"},
+        {Kind::Inequality, "inecuación"},      {Kind::Biquadratic, "bicuadrada"}};
     for (const auto& [kind, name] : kKinds)
         if (kind == exercise.kind)
             line += name;
@@ -115,6 +114,7 @@ std::string exerciseLine(const std::string& typed) {
         break;
     }
     case Kind::FirstDegree:
+    case Kind::Biquadratic:
         line += exercise.solution;
         break;
     case Kind::Identity:
