@@ -24,7 +24,7 @@ Math factor(const Writing& writing, const mpq_class& value) {
 }
 
 // √t for t ≥ 0, as simple as it comes: 2, √6/2, √((3 + √5)/2).
-Math rootOf(const Writing& writing, const Surd& t, const Math& written) {
+Math rootOf(const Writing& writing, const Radical& t, const Math& written) {
     if (t.coefficient != 0)
         return Math::root(written);
     mpz_class radicand = t.rational.get_num() * t.rational.get_den(), factor = 1;
@@ -35,7 +35,7 @@ Math rootOf(const Writing& writing, const Surd& t, const Math& written) {
     return writing.surd(0, outside, radicand);
 }
 
-double approximately(const Surd& s) {
+double approximately(const Radical& s) {
     return s.rational.get_d() + s.coefficient.get_d() * std::sqrt(mpz_class(s.radicand).get_d());
 }
 
@@ -69,7 +69,7 @@ Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class,
     }
     // The roots in t, the "+√Δ" one first, exactly.
     const mpq_class middle = -b / (2 * a);
-    std::vector<Surd> roots;
+    std::vector<Radical> roots;
     const Math over = Math("2\u00B7") + factor(writing, a);
     if (discriminant == 0) {
         roots.push_back({middle});
@@ -100,7 +100,7 @@ Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class,
     // Each t back to x: x² = t.
     lines.push_back(Math::words(std::string(texts::kUndoChange)));
     for (std::size_t i = 0; i < roots.size(); ++i) {
-        const Surd& t = roots[i];
+        const Radical& t = roots[i];
         const Math written = t.coefficient == 0
                                  ? writing.rational(t.rational)
                                  : writing.surd(t.rational, t.coefficient, t.radicand);

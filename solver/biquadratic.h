@@ -20,7 +20,7 @@ struct Biquadratic {
     // The distinct real solutions in increasing order: x = sign·√t for the root t of the
     // equation in t it comes from, sign −1, 0 (t = 0) or 1.
     struct Solution {
-        Surd t;
+        Radical t;
         int sign = 0;
         Math written;
     };

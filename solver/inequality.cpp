@@ -19,7 +19,7 @@ namespace {
 // choice is checked exactly all the same.
 constexpr mp_bitcnt_t kBits = 512;
 
-mpf_class approximately(const Surd& s) {
+mpf_class approximately(const Radical& s) {
     mpf_class value(s.rational, kBits);
     if (s.coefficient != 0) {
         mpf_class root(s.radicand, kBits);
@@ -35,12 +35,12 @@ mpq_class exactly(const mpf_class& value) {
     return q;
 }
 
-double nearest(const Surd& s) {
+double nearest(const Radical& s) {
     return approximately(s).get_d();
 }
 
 // The largest whole number below s, and the smallest above it.
-mpq_class wholeBelow(const Surd& s) {
+mpq_class wholeBelow(const Radical& s) {
     mpq_class q(mpz_class(floor(approximately(s))));
     while (compare(q, s) >= 0)
         q -= 1;
@@ -49,7 +49,7 @@ mpq_class wholeBelow(const Surd& s) {
     return q;
 }
 
-mpq_class wholeAbove(const Surd& s) {
+mpq_class wholeAbove(const Radical& s) {
     return -wholeBelow({-s.rational, -s.coefficient, s.radicand});
 }
 
@@ -76,7 +76,7 @@ mpq_class simplest(const mpq_class& low, const mpq_class& high) {
 
 // A simple number strictly between two roots: 0, else the whole number nearest 0, else the
 // simplest fraction.
-mpq_class between(const Surd& low, const Surd& high) {
+mpq_class between(const Radical& low, const Radical& high) {
     if (compare(0, low) > 0 && compare(0, high) < 0)
         return 0;
     const bool positive = compare(0, low) <= 0;
@@ -135,7 +135,7 @@ class SetWriter {
 public:
     SetWriter(const Writing& writing, int places) : m_writing(writing), m_places(places) {}
 
-    Math end(const Surd& s) {
+    Math end(const Radical& s) {
         if (s.coefficient == 0)
             return m_writing.rational(s.rational);
         const Math written = m_writing.surd(s.rational, s.coefficient, s.radicand);
@@ -211,7 +211,8 @@ private:
     std::vector<Math> m_rounded;
 };
 
-Piece piece(std::optional<Surd> low, bool lowClosed, std::optional<Surd> high, bool highClosed) {
+Piece piece(std::optional<Radical> low, bool lowClosed, std::optional<Radical> high,
+            bool highClosed) {
     Piece p;
     p.lowValue = low ? nearest(*low) : -std::numeric_limits<double>::infinity();
     p.highValue = high ? nearest(*high) : std::numeric_limits<double>::infinity();
@@ -224,7 +225,7 @@ Piece piece(std::optional<Surd> low, bool lowClosed, std::optional<Surd> high, b
 
 } // namespace
 
-int compare(const mpq_class& q, const Surd& s) {
+int compare(const mpq_class& q, const Radical& s) {
     const mpq_class d = q - s.rational; // against coefficient·√radicand
     const int side = sgn(s.coefficient);
     if (side == 0)
@@ -291,7 +292,7 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
                 working += Math::words(" " + std::string(texts::kDividedByNegative));
         }
         study.lines.push_back(working);
-        const Surd end{bound};
+        const Radical end{bound};
         const bool below = turned == "<" || turned == "\u2264";
         study.pieces.push_back(below ? piece(std::nullopt, false, end, closed)
                                      : piece(end, closed, std::nullopt, false));
@@ -311,7 +312,7 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
         return study;
     }
     // The roots in increasing order, exactly.
-    std::vector<Surd> roots;
+    std::vector<Radical> roots;
     const mpq_class middle = -b / (2 * a);
     if (discriminant == 0) {
         roots.push_back({middle});
@@ -337,8 +338,9 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
     const std::string separator(runtime::coordinateSeparator(writing.separator()));
     std::vector<int> signs;
     for (std::size_t i = 0; i <= roots.size(); ++i) {
-        const std::optional<Surd> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
-        const std::optional<Surd> high = i == roots.size() ? std::nullopt : std::optional(roots[i]);
+        const std::optional<Radical> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
+        const std::optional<Radical> high =
+            i == roots.size() ? std::nullopt : std::optional(roots[i]);
         const mpq_class at = !low    ? wholeBelow(*high)
                              : !high ? wholeAbove(*low)
                                      : between(*low, *high);
@@ -359,8 +361,9 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
     for (std::size_t i = 0; i < signs.size(); ++i) {
         if (!holds(signs[i], relation))
             continue;
-        std::optional<Surd> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
-        const std::optional<Surd> high = i == roots.size() ? std::nullopt : std::optional(roots[i]);
+        std::optional<Radical> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
+        const std::optional<Radical> high =
+            i == roots.size() ? std::nullopt : std::optional(roots[i]);
         if (closed && !study.pieces.empty() && study.pieces.back().high && low &&
             study.pieces.back().highClosed &&
             compare(study.pieces.back().high->rational, *low) == 0 &&

@@ -18,7 +18,7 @@
 namespace solver {
 
 // A real number exactly, as a quadratic's roots are: rational + coefficient·√radicand.
-struct Surd {
+struct Radical {
     mpq_class rational;
     mpq_class coefficient = 0;
     mpz_class radicand = 1;
@@ -26,7 +26,7 @@ struct Surd {
 
 // A piece of a solution set: an interval, or a single point (low and high the same, closed).
 struct Piece {
-    std::optional<Surd> low, high; // nothing for −∞ and +∞
+    std::optional<Radical> low, high; // nothing for −∞ and +∞
     bool lowClosed = false, highClosed = false;
     double lowValue = 0, highValue = 0; // the nearest doubles, infinite for −∞ and +∞
 };
@@ -43,6 +43,6 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
                      std::string_view relation, int places);
 
 // −1, 0 or 1 as q is below, at or above s.
-int compare(const mpq_class& q, const Surd& s);
+int compare(const mpq_class& q, const Radical& s);
 
 } // namespace solver

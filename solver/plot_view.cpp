@@ -55,7 +55,8 @@ bool drawable(const Range& range) {
            largest < kFarthest;
 }
 
-double Curve::at(double x) const {
+double Curve::at(double at) const {
+    const double x = squared ? at * at : at;
     double logarithm = 0;
     int side = sign;
     if (real) {
@@ -72,7 +73,13 @@ double Curve::at(double x) const {
 ChosenView chooseView(const Curve& curve, double vertexX, std::span<const PlotPoint> points) {
     // The parabola's own neighbourhood.
     Span own;
-    if (curve.real && curve.first != curve.second) {
+    if (curve.squared) {
+        for (const PlotPoint& point : points)
+            if (std::isfinite(point.x))
+                own.half = std::max(own.half, std::fabs(point.x));
+        if (own.half == 0)
+            own.half = naturalHalfWidth(curve);
+    } else if (curve.real && curve.first != curve.second) {
         own = Span::of(std::min(curve.first, curve.second), std::max(curve.first, curve.second));
     } else {
         own.centre = vertexX;

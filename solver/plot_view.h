@@ -14,8 +14,11 @@ namespace solver {
 // y = a (x − x₁)(x − x₂) for real roots, y = a ((x − h)² + m²) for complex ones h ± m i,
 // evaluated through logarithms so that no product overflows on the way: a value beyond the
 // doubles is ±infinity, never NaN.
+// With squared set, the same of x² in place of x: the quartic a·x⁴ + b·x² + c of a biquadratic,
+// its "roots" those in t = x².
 struct Curve {
     bool real = true;
+    bool squared = false;
     int sign = 1;            // of a
     double logMagnitude = 0; // ln |a|, exact however far below the doubles a lies
     double first = 0;        // x₁, or h
@@ -54,6 +57,7 @@ struct ChosenView {
 // (real ones only), the vertex and the y-intercept; a point that is not a finite double or
 // does not fit is listed outside. Coordinates stay within the doubles, and the span is never
 // narrower than 10^-12 of the coordinates, so that a pixel still tells points apart.
+// For a squared curve the own neighbourhood is the points' own, about the y axis.
 ChosenView chooseView(const Curve& curve, double vertexX, std::span<const PlotPoint> points);
 
 inline constexpr double kMargin = 0.08;
