@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "solver/biquadratic.h"
 
+#include "runtime/number_text.h"
 #include "runtime/texts.h"
 #include "solver/notation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace solver {
 
@@ -135,6 +137,90 @@ Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class,
         all += Math((i == 0 ? "" : ", ") + x + " = ") + result.solutions[i].written;
     lines.push_back(sentence(texts::kSolutions, {all}));
     return result;
+}
+
+namespace {
+
+// A coordinate as a label writes it: exact where short, else rounded; whether it was rounded.
+std::pair<std::string, bool> coordinate(const Writing& writing, const Math& exact, double value,
+                                        int places) {
+    const std::string text = exact.plain();
+    if (notation::characters(text) <= kShortLabelValue)
+        return {text, false};
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.*f", places, value);
+    std::string rounded = digits;
+    if (const std::size_t point = rounded.find('.'); point != std::string::npos)
+        rounded.replace(point, 1, writing.separator());
+    return {runtime::typeset(rounded), true};
+}
+
+} // namespace
+
+Graph graphOf(const Writing& writing, const std::array<mpq_class, 3>& general,
+              const Biquadratic& solved, int places) {
+    const mpq_class &a = general[0], &b = general[1], &c = general[2];
+    Graph graph;
+    std::vector<Term> terms{{a, 4}};
+    if (b != 0)
+        terms.push_back({b, 2});
+    if (c != 0)
+        terms.push_back({c, 0});
+    graph.function = "y = " + writing.sum(terms).plain();
+    // a(t − t₁)(t − t₂) or a((t − h)² + m²) in t = x².
+    const mpq_class discriminant = b * b - 4 * a * c;
+    const double middle = mpq_class(-b / (2 * a)).get_d();
+    const double spread = std::sqrt(std::fabs(discriminant.get_d())) / (2 * std::fabs(a.get_d()));
+    graph.curve.squared = true;
+    graph.curve.real = discriminant >= 0;
+    graph.curve.sign = sgn(a);
+    graph.curve.logMagnitude = std::log(std::fabs(a.get_d()));
+    graph.curve.first = discriminant >= 0 ? middle - spread : middle;
+    graph.curve.second = discriminant >= 0 ? middle + spread : spread;
+    graph.axis = 0;
+
+    const std::string between(runtime::coordinateSeparator(writing.separator()));
+    const auto mark = [&](MarkedPoint::Kind kind, const Math& xExact, double xValue,
+                          const Math& yExact, double yValue) {
+        const auto [xText, xRounded] = coordinate(writing, xExact, xValue, places);
+        const auto [yText, yRounded] = coordinate(writing, yExact, yValue, places);
+        const std::string point = "(" + xText + between + yText + ")";
+        graph.points.push_back(
+            {kind, {xValue, yValue}, (xRounded || yRounded ? "\u2248 " : "") + point});
+    };
+    for (const Biquadratic::Solution& root : solved.solutions) {
+        const double t = root.t.rational.get_d() +
+                         root.t.coefficient.get_d() * std::sqrt(mpz_class(root.t.radicand).get_d());
+        mark(MarkedPoint::Kind::Root, root.written, root.sign * std::sqrt(std::max(t, 0.0)),
+             Math("0"), 0);
+    }
+    // Where it turns besides x = 0: x² = −b/(2a) where that is positive.
+    const mpq_class turn = -b / (2 * a);
+    if (turn > 0) {
+        const mpq_class y = c - b * b / (4 * a);
+        const Math square = rootOf(writing, {turn}, writing.rational(turn));
+        for (const int side : {-1, 1})
+            mark(MarkedPoint::Kind::Vertex, side < 0 ? Math(std::string(kMinus)) + square : square,
+                 side * std::sqrt(turn.get_d()), writing.rational(y), y.get_d());
+    }
+    mark(MarkedPoint::Kind::YIntercept, Math("0"), 0, writing.rational(c), c.get_d());
+    std::vector<PlotPoint> at;
+    for (const MarkedPoint& point : graph.points)
+        at.push_back(point.at);
+    graph.chosen = chooseView(graph.curve, 0, at);
+    for (int k = -kTableSide; k <= kTableSide; ++k) {
+        const mpq_class value = k;
+        const mpq_class y = (a * value * value + b) * value * value + c;
+        graph.table.push_back({writing.rational(value).plain(), writing.rational(y).plain()});
+    }
+    std::string outside;
+    for (const std::size_t index : graph.chosen.outside)
+        outside += (outside.empty() ? "" : "; ") + graph.points[index].label;
+    if (!outside.empty())
+        graph.outside = texts::filled(texts::kOutsideView, outside);
+    if (solved.solutions.empty())
+        graph.noCrossing = std::string(texts::kNoCrossing);
+    return graph;
 }
 
 } // namespace solver

@@ -6,6 +6,7 @@
 #include "solver/exercise_writing.h"
 #include "solver/inequality.h"
 #include "solver/math_tree.h"
+#include "solver/resolution.h"
 
 #include <gmpxx.h>
 
@@ -29,5 +30,11 @@ struct Biquadratic {
 
 // general holds a, b, c of a·x⁴ + b·x² + c = 0, a ≠ 0.
 Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class, 3>& general);
+
+// The graph of y = a·x⁴ + b·x² + c: its real roots, its y-intercept and its other turning
+// points marked, coordinates exact where short and rounded to places decimals otherwise, the
+// view about the y axis, a table of values from −3 to 3.
+Graph graphOf(const Writing& writing, const std::array<mpq_class, 3>& general,
+              const Biquadratic& solved, int places);
 
 } // namespace solver

@@ -267,6 +267,7 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
         exercise.kind = Exercise::Kind::Biquadratic;
         exercise.general = {reduced[4], reduced[2], reduced[0]};
         Biquadratic solved = solveBiquadratic(writing, exercise.general);
+        exercise.graph = graphOf(writing, exercise.general, solved, places);
         for (Math& line : solved.lines)
             exercise.lines.push_back(std::move(line));
         exercise.solution = solved.solutions.empty() ? "\u2205" : "";

@@ -7,6 +7,7 @@
 #include "solver/exercise_reading.h"
 #include "solver/inequality.h"
 #include "solver/math_tree.h"
+#include "solver/resolution.h"
 
 #include <gmpxx.h>
 
@@ -55,6 +56,8 @@ struct Exercise {
     std::string relation = "=";
     std::vector<Piece> pieces;
     std::string set;
+    // For a biquadratic: its graph, y = a·x⁴ + b·x² + c.
+    std::optional<Graph> graph;
     // For an error: the message, and where in the typed text it points (in characters, from
     // 0), with how many characters it spans (0 for a place between two).
     std::string message;

@@ -1834,6 +1834,23 @@ void TestWindows::exerciseTypedWhole() {
     };
     QCOMPARE(colourAt(1.5), windows::ParabolaView::kSolution);
     QVERIFY(colourAt(4) != windows::ParabolaView::kSolution);
+
+    // A biquadratic: its steps and its own graph, y = x⁴ − 5x² + 4 with its four roots on the
+    // curve and in view; the main window keeps the inequality's equation.
+    exercise->setText(QStringLiteral("x^4 - 5x^2 + 4 = 0"));
+    QTest::keyClick(exercise, Qt::Key_Return);
+    QVERIFY(
+        resolution->text().endsWith(QStringLiteral("Soluciones: x = −2, x = −1, x = 1, x = 2")));
+    QCOMPARE(graph->graph()->function, std::string("y = x⁴ − 5x² + 4"));
+    std::vector<double> roots;
+    for (const solver::MarkedPoint& point : graph->graph()->points)
+        if (point.kind == solver::MarkedPoint::Kind::Root) {
+            roots.push_back(point.at.x);
+            QVERIFY(std::fabs(graph->graph()->curve.at(point.at.x)) < 1e-12);
+            QVERIFY(graph->view().x.contains(point.at.x));
+        }
+    QCOMPARE(roots, std::vector<double>({-2, -1, 1, 2}));
+    QCOMPARE(shown().mid(0, 3), QStringList({"1", "-1", "-6"}));
 }
 
 void TestWindows::resolutionSaved() {

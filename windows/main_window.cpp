@@ -359,7 +359,10 @@ void MainWindow::solveExercise(const QString& typed) {
             return;
         }
         m_resolution->describe(nullptr, QString::fromStdString(decimalSeparator()));
-        m_resolution->showExercise(exercise.lines);
+        if (exercise.graph)
+            m_resolution->showExercise(exercise.lines, *exercise.graph);
+        else
+            m_resolution->showExercise(exercise.lines);
         if (exercise.kind == solver::Exercise::Kind::Error)
             m_resolution->pointAt(exercise.at, exercise.span);
     });

@@ -153,6 +153,7 @@ void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolu
                                 const QString& decimalSeparator) {
     m_resolution = std::move(resolution);
     m_exercise.clear();
+    m_separator = decimalSeparator;
     m_ui->graph->setGraph(m_resolution ? std::optional(m_resolution->graph(m_ui->decimals->value()))
                                        : std::nullopt,
                           decimalSeparator);
@@ -166,6 +167,14 @@ void ResolutionWindow::showExercise(std::vector<solver::Math> lines) {
     m_exercise = std::move(lines);
     m_ui->savePdf->setEnabled(m_resolution || !m_exercise.empty());
     showLines();
+}
+
+void ResolutionWindow::showExercise(std::vector<solver::Math> lines, solver::Graph graph) {
+    m_ui->graph->setGraph(std::move(graph), m_separator);
+    for (QPushButton* command : {m_ui->savePdf, m_ui->saveImage, m_ui->fit})
+        command->setEnabled(true);
+    showTable();
+    showExercise(std::move(lines));
 }
 
 void ResolutionWindow::focusExercise() {

@@ -19,6 +19,7 @@ class ResolutionWindow;
 namespace solver {
 class Math;
 class Resolution;
+struct Graph;
 } // namespace solver
 
 namespace windows {
@@ -43,6 +44,8 @@ public:
     // The steps of the exercise typed in "Ejercicio:", shown before the resolution described
     // (if any), until the next describe().
     void showExercise(std::vector<solver::Math> lines);
+    // The same, with its own graph (a biquadratic's), where no resolution is described.
+    void showExercise(std::vector<solver::Math> lines, solver::Graph graph);
     // The cursor in "Ejercicio:", its text selected to be typed over.
     void focusExercise();
     // Selects span characters of "Ejercicio:" from at: where what it holds cannot be read.
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<Ui::ResolutionWindow> m_ui;
     std::shared_ptr<const solver::Resolution> m_resolution;
     std::vector<solver::Math> m_exercise;
+    QString m_separator = QStringLiteral(",");
     Reporter m_errorReporter;
 };
 
