@@ -186,7 +186,7 @@ Graph graphOf(const Writing& writing, const std::array<mpq_class, 3>& general,
         const auto [yText, yRounded] = coordinate(writing, yExact, yValue, places);
         const std::string point = "(" + xText + between + yText + ")";
         graph.points.push_back(
-            {kind, {xValue, yValue}, (xRounded || yRounded ? "\u2248 " : "") + point});
+            {kind, {xValue, yValue}, std::string(xRounded || yRounded ? "\u2248 " : "") + point});
     };
     for (const Biquadratic::Solution& root : solved.solutions) {
         const double t = root.t.rational.get_d() +

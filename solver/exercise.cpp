@@ -272,7 +272,8 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
             exercise.lines.push_back(std::move(line));
         exercise.solution = solved.solutions.empty() ? "\u2205" : "";
         for (std::size_t i = 0; i < solved.solutions.size(); ++i)
-            exercise.solution += (i == 0 ? "" : "; ") + solved.solutions[i].written.plain();
+            exercise.solution.append(i == 0 ? "" : "; ")
+                .append(solved.solutions[i].written.plain());
         return;
     }
     if (degree > 2) {

@@ -142,9 +142,10 @@ public:
         // Its value, rounded a half away from zero, said once after the set.
         const mpf_class scaled = abs(approximately(s)) * pow10(m_places) + 0.5;
         const std::string digits = mpz_class(floor(scaled)).get_str();
-        const std::string rounded = runtime::typeset(
-            (approximately(s) < 0 ? "-" : "") +
-            runtime::withPoint(digits, static_cast<std::size_t>(m_places), m_writing.separator()));
+        std::string sign = approximately(s) < 0 ? "-" : "";
+        sign +=
+            runtime::withPoint(digits, static_cast<std::size_t>(m_places), m_writing.separator());
+        const std::string rounded = runtime::typeset(sign);
         Math approximate = written + Math(" \u2248 " + rounded);
         if (std::find_if(m_rounded.begin(), m_rounded.end(), [&](const Math& known) {
                 return known.plain() == approximate.plain();
