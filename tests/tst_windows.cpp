@@ -1835,6 +1835,13 @@ void TestWindows::exerciseTypedWhole() {
     QCOMPARE(colourAt(1.5), windows::ParabolaView::kSolution);
     QVERIFY(colourAt(4) != windows::ParabolaView::kSolution);
 
+    // Its rounded ends at the decimals chosen, as every line.
+    exercise->setText(QStringLiteral("x^2 - x - 1 >= 0"));
+    QTest::keyClick(exercise, Qt::Key_Return);
+    resolution->findChild<QSpinBox*>(QStringLiteral("decimals"))->setValue(4);
+    QVERIFY(resolution->text().contains(QStringLiteral("(1 − √5)/2 ≈ −0,6180 y")));
+    resolution->findChild<QSpinBox*>(QStringLiteral("decimals"))->setValue(2);
+
     // A biquadratic: its steps and its own graph, y = x⁴ − 5x² + 4 with its four roots on the
     // curve and in view; the main window keeps the inequality's equation.
     exercise->setText(QStringLiteral("x^4 - 5x^2 + 4 = 0"));
@@ -1850,7 +1857,7 @@ void TestWindows::exerciseTypedWhole() {
             QVERIFY(graph->view().x.contains(point.at.x));
         }
     QCOMPARE(roots, std::vector<double>({-2, -1, 1, 2}));
-    QCOMPARE(shown().mid(0, 3), QStringList({"1", "-1", "-6"}));
+    QCOMPARE(shown().mid(0, 3), QStringList({"1", "-1", "-1"}));
 }
 
 void TestWindows::resolutionSaved() {

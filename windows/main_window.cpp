@@ -345,7 +345,7 @@ void MainWindow::solveExercise(const QString& typed) {
             for (std::size_t i = 0; i < m_inputs.size(); ++i)
                 m_inputs[i]->setText(QString::fromStdString(exercise.boxes[i]));
             const auto described = qScopeGuard([&] {
-                m_resolution->showExercise(exercise.lines);
+                m_resolution->showExercise(typed);
                 if (exercise.kind != Kind::Inequality)
                     return;
                 std::vector<solver::Band> bands;
@@ -360,9 +360,9 @@ void MainWindow::solveExercise(const QString& typed) {
         }
         m_resolution->describe(nullptr, QString::fromStdString(decimalSeparator()));
         if (exercise.graph)
-            m_resolution->showExercise(exercise.lines, *exercise.graph);
+            m_resolution->showExercise(typed, *exercise.graph);
         else
-            m_resolution->showExercise(exercise.lines);
+            m_resolution->showExercise(typed);
         if (exercise.kind == solver::Exercise::Kind::Error)
             m_resolution->pointAt(exercise.at, exercise.span);
     });

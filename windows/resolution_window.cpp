@@ -4,6 +4,7 @@
 #include "runtime/qt/error_report.h"
 #include "runtime/qt/shown_text.h"
 #include "runtime/texts.h"
+#include "solver/exercise.h"
 #include "solver/resolution.h"
 #include "ui_resolution_window.h"
 #include "windows/design.h"
@@ -152,7 +153,7 @@ void ResolutionWindow::closeEvent(QCloseEvent* event) {
 void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolution,
                                 const QString& decimalSeparator) {
     m_resolution = std::move(resolution);
-    m_exercise.clear();
+    m_exercise.reset();
     m_separator = decimalSeparator;
     m_ui->graph->setGraph(m_resolution ? std::optional(m_resolution->graph(m_ui->decimals->value()))
                                        : std::nullopt,
@@ -163,18 +164,26 @@ void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolu
     showTable();
 }
 
-void ResolutionWindow::showExercise(std::vector<solver::Math> lines) {
-    m_exercise = std::move(lines);
-    m_ui->savePdf->setEnabled(m_resolution || !m_exercise.empty());
+void ResolutionWindow::showExercise(const QString& typed) {
+    m_exercise = typed;
+    m_ui->savePdf->setEnabled(true);
     showLines();
 }
 
-void ResolutionWindow::showExercise(std::vector<solver::Math> lines, solver::Graph graph) {
+std::vector<solver::Math> ResolutionWindow::exerciseLines() const {
+    if (!m_exercise)
+        return {};
+    return solver::readExercise(m_exercise->toStdString(), m_separator.toStdString(),
+                                m_ui->decimals->value())
+        .lines;
+}
+
+void ResolutionWindow::showExercise(const QString& typed, solver::Graph graph) {
     m_ui->graph->setGraph(std::move(graph), m_separator);
     for (QPushButton* command : {m_ui->savePdf, m_ui->saveImage, m_ui->fit})
         command->setEnabled(true);
     showTable();
-    showExercise(std::move(lines));
+    showExercise(typed);
 }
 
 void ResolutionWindow::focusExercise() {
@@ -213,7 +222,7 @@ void ResolutionWindow::showTable() {
 }
 
 void ResolutionWindow::showLines() {
-    std::vector<solver::Math> lines = m_exercise;
+    std::vector<solver::Math> lines = exerciseLines();
     if (m_resolution)
         for (solver::Math& line : m_resolution->typeset(m_ui->decimals->value()))
             lines.push_back(std::move(line));
@@ -228,10 +237,10 @@ QString ResolutionWindow::text() const {
 }
 
 QString ResolutionWindow::latex() const {
-    if (!m_resolution && m_exercise.empty())
+    if (!m_resolution && !m_exercise)
         return {};
     QStringList lines;
-    for (const solver::Math& line : m_exercise)
+    for (const solver::Math& line : exerciseLines())
         lines << QString::fromStdString(line.latex());
     if (m_resolution)
         for (const std::string& line : m_resolution->latex(m_ui->decimals->value()))

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,11 +42,11 @@ public:
     // equation is solved, or after the boxes are emptied.
     void describe(std::shared_ptr<const solver::Resolution> resolution,
                   const QString& decimalSeparator);
-    // The steps of the exercise typed in "Ejercicio:", shown before the resolution described
-    // (if any), until the next describe().
-    void showExercise(std::vector<solver::Math> lines);
+    // The steps of the exercise typed, at the decimals chosen, shown before the resolution
+    // described (if any), until the next describe().
+    void showExercise(const QString& typed);
     // The same, with its own graph (a biquadratic's), where no resolution is described.
-    void showExercise(std::vector<solver::Math> lines, solver::Graph graph);
+    void showExercise(const QString& typed, solver::Graph graph);
     // The cursor in "Ejercicio:", its text selected to be typed over.
     void focusExercise();
     // Selects span characters of "Ejercicio:" from at: where what it holds cannot be read.
@@ -85,7 +86,9 @@ private:
 
     std::unique_ptr<Ui::ResolutionWindow> m_ui;
     std::shared_ptr<const solver::Resolution> m_resolution;
-    std::vector<solver::Math> m_exercise;
+    std::optional<QString> m_exercise; // the exercise whose steps are shown
+    // Its lines at the decimals chosen.
+    std::vector<solver::Math> exerciseLines() const;
     QString m_separator = QStringLiteral(",");
     Reporter m_errorReporter;
 };
