@@ -77,7 +77,7 @@ Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class,
         roots.push_back({middle});
         lines.push_back(Math("t = \u2212b/(2a) = ") + Math::fraction(writing.rational(-b), over) +
                         Math(" = ") + writing.rational(middle) +
-                        Math::words(" " + std::string(texts::kDoubleRootShort)));
+                        Math::words(std::string(" ").append(texts::kDoubleRootShort)));
     } else {
         mpz_class radicand = discriminant.get_num() * discriminant.get_den(), outside = 1;
         notation::takeOutSquares(radicand, outside);
@@ -111,7 +111,7 @@ Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class,
                     Math(" \u2192 " + x + "\u00B2 = ") + written;
         const int sign = compare(0, t) < 0 ? 1 : compare(0, t) == 0 ? 0 : -1;
         if (sign < 0) {
-            line += Math::words(" " + std::string(texts::kNoRealSquare));
+            line += Math::words(std::string(" ").append(texts::kNoRealSquare));
         } else if (sign == 0) {
             line += Math(" \u2192 " + x + " = 0");
             result.solutions.push_back({t, 0, Math("0")});

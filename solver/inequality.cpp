@@ -285,12 +285,12 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
         Math working = Math(x + " " + turned + " ") + writing.rational(bound);
         if (b != 1) {
             const Math over = Math::fraction(writing.rational(-c), writing.rational(b));
-            working = writing.sum({{b, 1}}) + Math(" " + std::string(relation) + " ") +
+            working = writing.sum({{b, 1}}) + Math(std::string(" ").append(relation).append(" ")) +
                       writing.rational(-c) + Math(" \u2192 " + x + " " + turned + " ") + over;
             if (over.plain() != writing.rational(bound).plain())
                 working += Math(" = ") + writing.rational(bound);
             if (b < 0)
-                working += Math::words(" " + std::string(texts::kDividedByNegative));
+                working += Math::words(std::string(" ").append(texts::kDividedByNegative));
         }
         study.lines.push_back(working);
         const Radical end{bound};
@@ -317,10 +317,10 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
     const mpq_class middle = -b / (2 * a);
     if (discriminant == 0) {
         roots.push_back({middle});
-        study.lines.push_back(
-            sentence(texts::kAssociatedEquation,
-                     {equation, Math(x + " = ") + writing.rational(middle) +
-                                    Math::words(" " + std::string(texts::kDoubleRootShort))}));
+        study.lines.push_back(sentence(
+            texts::kAssociatedEquation,
+            {equation, Math(x + " = ") + writing.rational(middle) +
+                           Math::words(std::string(" ").append(texts::kDoubleRootShort))}));
     } else {
         mpz_class radicand = discriminant.get_num() * discriminant.get_den(), factor = 1;
         notation::takeOutSquares(radicand, factor);
