@@ -317,9 +317,18 @@ bool ResolutionWindow::savePdf(const QString& path) {
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-        const solver::Math title =
-            m_resolution ? solver::sentence(texts::kPdfTitle, {m_resolution->equation()})
-                         : solver::Math::words(std::string(texts::kResolutionTitle));
+        // Titled with the exercise typed where there is one (its first line, less its word),
+        // else with the equation described.
+        solver::Math title = solver::Math::words(std::string(texts::kResolutionTitle));
+        if (const std::vector<solver::Math> lines = exerciseLines();
+            !lines.empty() && lines.front().parts().size() > 1) {
+            solver::Math exercise;
+            for (std::size_t i = 1; i < lines.front().parts().size(); ++i)
+                exercise += lines.front().parts()[i];
+            title = solver::sentence(texts::kPdfTitle, {exercise});
+        } else if (m_resolution) {
+            title = solver::sentence(texts::kPdfTitle, {m_resolution->equation()});
+        }
         writer.setTitle(QString::fromStdString(title.plain()));
         writer.setCreator(QStringLiteral("Brimel"));
         QPainter painter(&writer);
