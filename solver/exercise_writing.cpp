@@ -3,7 +3,6 @@
 
 #include "runtime/number_text.h"
 #include "solver/exact_form.h"
-#include "solver/exercise.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -150,6 +149,6 @@ std::string Writing::boxText(const mpq_class& value) const {
             return sign + significant + "e" + std::to_string(shift);
         }
     }
-    return exactText(value);
+    return value.get_str(); // "3", "-3/4", as the boxes read them
 }
 } // namespace solver
