@@ -1377,14 +1377,14 @@ void TestSolver::exerciseIsTheEquationTyped() {
                std::to_string(std::abs(n));
     };
     const auto binomial = [&] {
-        return "(" + std::to_string(integer(1, 9)) + "x" + signedNumber(-9, 9) + ")";
+        return std::string("(") + std::to_string(integer(1, 9)) + "x" + signedNumber(-9, 9) + ")";
     };
     const auto decimal = [&] {
         return std::to_string(integer(0, 9)) + pick({",", "."}) + std::to_string(integer(1, 99));
     };
     const std::function<std::string(int)> nested = [&](int depth) -> std::string {
         if (depth == 0)
-            return "x" + signedNumber(-5, 5);
+            return std::string("x") + signedNumber(-5, 5);
         return std::to_string(integer(1, 5)) + pick({"", "·", "*"}) + "(x" + pick({" + ", " - "}) +
                nested(depth - 1) + ")";
     };
