@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // An inequality keeps its sense: its general form is a positive multiple.
         const bool inequality = exercise.kind == solver::Exercise::Kind::Inequality;
         if (oracle::difference(typed, 0) || oracle::difference(typed, 1))
-            fuzz::require(oracle::sameEquation(typed, exercise.general, inequality));
+            fuzz::require(
+                oracle::sameEquation(typed, exercise.general, inequality,
+                                     exercise.kind == solver::Exercise::Kind::Biquadratic));
         // Each piece of an inequality's set runs upwards, and the pieces one after another.
         double from = -HUGE_VAL;
         for (const solver::Piece& piece : exercise.pieces) {

@@ -217,7 +217,8 @@ std::optional<mpq_class> difference(std::string_view typed, const mpq_class& x) 
     }
 }
 
-bool sameEquation(std::string_view typed, const std::array<mpq_class, 3>& general, bool positive) {
+bool sameEquation(std::string_view typed, const std::array<mpq_class, 3>& general, bool positive,
+                  bool squared) {
     // Six points take in a difference of degree four; none is a small whole number that a
     // generated denominator might vanish at.
     static const mpq_class kPoints[] = {mpq_class(-37, 7), mpq_class(-5, 3), mpq_class(2, 11),
@@ -227,7 +228,8 @@ bool sameEquation(std::string_view typed, const std::array<mpq_class, 3>& genera
         const std::optional<mpq_class> d = difference(typed, x);
         if (!d)
             return false;
-        const mpq_class g = (general[0] * x + general[1]) * x + general[2];
+        const mpq_class u = squared ? mpq_class(x * x) : x;
+        const mpq_class g = (general[0] * u + general[1]) * u + general[2];
         if (*d == 0 || g == 0) {
             if (*d != g)
                 return false;

@@ -18,7 +18,8 @@ std::optional<mpq_class> difference(std::string_view typed, const mpq_class& x);
 // Whether a·x² + b·x + c is k·(left − right) for one k != 0 (k > 0 where positive is asked,
 // as an inequality keeps its sense) at several points; for general = 0, whether left − right
 // vanishes there too. The sides are split at "=", "<", ">", "≤", "≥", "<=", ">=", "=<", "=>".
+// With squared, a·x⁴ + b·x² + c in place of a·x² + b·x + c, as a biquadratic's general form is.
 bool sameEquation(std::string_view typed, const std::array<mpq_class, 3>& general,
-                  bool positive = false);
+                  bool positive = false, bool squared = false);
 
 } // namespace oracle
