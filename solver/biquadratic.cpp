@@ -37,10 +37,6 @@ Math rootOf(const Writing& writing, const Radical& t, const Math& written) {
     return writing.surd(0, outside, radicand);
 }
 
-double approximately(const Radical& s) {
-    return s.rational.get_d() + s.coefficient.get_d() * std::sqrt(mpz_class(s.radicand).get_d());
-}
-
 } // namespace
 
 Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class, 3>& general) {
@@ -69,23 +65,16 @@ Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class,
         lines.push_back(Math::words(std::string(texts::kNoRealSolutions)));
         return result;
     }
-    // The roots in t, the "+√Δ" one first, exactly.
-    const mpq_class middle = -b / (2 * a);
-    std::vector<Radical> roots;
+    // The roots in t, the "+√Δ" one first (the larger where a > 0), exactly.
+    std::vector<Radical> roots = realRoots(general);
+    if (a > 0)
+        std::reverse(roots.begin(), roots.end());
     const Math over = Math("2\u00B7") + factor(writing, a);
-    if (discriminant == 0) {
-        roots.push_back({middle});
+    if (roots.size() == 1) {
         lines.push_back(Math("t = \u2212b/(2a) = ") + Math::fraction(writing.rational(-b), over) +
-                        Math(" = ") + writing.rational(middle) +
+                        Math(" = ") + writing.rational(roots[0].rational) +
                         Math::words(std::string(" ").append(texts::kDoubleRootShort)));
     } else {
-        mpz_class radicand = discriminant.get_num() * discriminant.get_den(), outside = 1;
-        notation::takeOutSquares(radicand, outside);
-        const mpq_class spread = mpq_class(outside, discriminant.get_den()) / (2 * a);
-        if (radicand == 1)
-            roots = {{middle + spread}, {middle - spread}};
-        else
-            roots = {{middle, spread, radicand}, {middle, -spread, radicand}};
         Math line = Math("t = (\u2212b \u00B1 \u221A\u0394)/(2a) = ") +
                     Math::fraction(writing.rational(-b) + Math(" \u00B1 ") +
                                        Math::root(writing.rational(discriminant)),
@@ -125,8 +114,8 @@ Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class,
     }
     std::sort(result.solutions.begin(), result.solutions.end(),
               [](const Biquadratic::Solution& p, const Biquadratic::Solution& q) {
-                  return p.sign * std::sqrt(std::max(0.0, approximately(p.t))) <
-                         q.sign * std::sqrt(std::max(0.0, approximately(q.t)));
+                  return p.sign * std::sqrt(std::max(0.0, nearest(p.t))) <
+                         q.sign * std::sqrt(std::max(0.0, nearest(q.t)));
               });
     if (result.solutions.empty()) {
         lines.push_back(Math::words(std::string(texts::kNoRealSolutions)));
@@ -189,10 +178,8 @@ Graph graphOf(const Writing& writing, const std::array<mpq_class, 3>& general,
             {kind, {xValue, yValue}, std::string(xRounded || yRounded ? "\u2248 " : "") + point});
     };
     for (const Biquadratic::Solution& root : solved.solutions) {
-        const double t = root.t.rational.get_d() +
-                         root.t.coefficient.get_d() * std::sqrt(mpz_class(root.t.radicand).get_d());
-        mark(MarkedPoint::Kind::Root, root.written, root.sign * std::sqrt(std::max(t, 0.0)),
-             Math("0"), 0);
+        mark(MarkedPoint::Kind::Root, root.written,
+             root.sign * std::sqrt(std::max(nearest(root.t), 0.0)), Math("0"), 0);
     }
     // Where it turns besides x = 0: x² = −b/(2a) where that is positive.
     const mpq_class turn = -b / (2 * a);

@@ -181,7 +181,8 @@ public:
         }
         if (peek().kind == Token::Kind::Close)
             throw Refusal{std::string(texts::kBracketNotOpened), peek().at, 1};
-        if (peek().kind != Token::Kind::End) // only a number can stand here: "x 2", "(x)3"
+        // Only a number can stand here, after a term that needs a sign before it: "x 2", "(x)3".
+        if (peek().kind != Token::Kind::End)
             throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
                           peek().span};
         read.unknown = m_unknown;
@@ -330,9 +331,6 @@ private:
                 m_numbers.emplace_back(here.text, node.value);
             }
             next();
-            if (peek().kind == Token::Kind::Number)
-                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
-                              peek().span};
             return node;
         }
         case Token::Kind::Letter: {
@@ -345,9 +343,6 @@ private:
             node.at = here.at;
             node.span = 1;
             next();
-            if (peek().kind == Token::Kind::Number)
-                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
-                              peek().span};
             return node;
         }
         case Token::Kind::Open: {
@@ -369,9 +364,6 @@ private:
             node.at = open.at;
             node.span = close.at + 1 - open.at;
             node.parts.push_back(std::move(inner));
-            if (peek().kind == Token::Kind::Number)
-                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
-                              peek().span};
             return node;
         }
         default:

@@ -35,10 +35,6 @@ mpq_class exactly(const mpf_class& value) {
     return q;
 }
 
-double nearest(const Radical& s) {
-    return approximately(s).get_d();
-}
-
 // The largest whole number below s, and the smallest above it.
 mpq_class wholeBelow(const Radical& s) {
     mpq_class q(mpz_class(floor(approximately(s))));
@@ -226,6 +222,26 @@ Piece piece(std::optional<Radical> low, bool lowClosed, std::optional<Radical> h
 
 } // namespace
 
+double nearest(const Radical& s) {
+    return approximately(s).get_d();
+}
+
+std::vector<Radical> realRoots(const std::array<mpq_class, 3>& general) {
+    const mpq_class &a = general[0], &b = general[1], &c = general[2];
+    const mpq_class discriminant = b * b - 4 * a * c;
+    const mpq_class middle = -b / (2 * a);
+    if (discriminant < 0)
+        return {};
+    if (discriminant == 0)
+        return {{middle}};
+    mpz_class radicand = discriminant.get_num() * discriminant.get_den(), factor = 1;
+    notation::takeOutSquares(radicand, factor);
+    const mpq_class spread = mpq_class(factor, discriminant.get_den()) / (2 * abs(a));
+    if (radicand == 1)
+        return {{middle - spread}, {middle + spread}};
+    return {{middle, -spread, radicand}, {middle, spread, radicand}};
+}
+
 int compare(const mpq_class& q, const Radical& s) {
     const mpq_class d = q - s.rational; // against coefficient·√radicand
     const int side = sgn(s.coefficient);
@@ -313,22 +329,13 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
         return study;
     }
     // The roots in increasing order, exactly.
-    std::vector<Radical> roots;
-    const mpq_class middle = -b / (2 * a);
-    if (discriminant == 0) {
-        roots.push_back({middle});
+    const std::vector<Radical> roots = realRoots(general);
+    if (roots.size() == 1) {
         study.lines.push_back(sentence(
             texts::kAssociatedEquation,
-            {equation, Math(x + " = ") + writing.rational(middle) +
+            {equation, Math(x + " = ") + writing.rational(roots[0].rational) +
                            Math::words(std::string(" ").append(texts::kDoubleRootShort))}));
     } else {
-        mpz_class radicand = discriminant.get_num() * discriminant.get_den(), factor = 1;
-        notation::takeOutSquares(radicand, factor);
-        const mpq_class spread = mpq_class(factor, discriminant.get_den()) / (2 * abs(a));
-        if (radicand == 1)
-            roots = {{middle - spread}, {middle + spread}};
-        else
-            roots = {{middle, -spread, radicand}, {middle, spread, radicand}};
         const Math first = sets.end(roots[0]), second = sets.end(roots[1]);
         study.lines.push_back(sentence(
             texts::kAssociatedEquation,

@@ -45,4 +45,11 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
 // −1, 0 or 1 as q is below, at or above s.
 int compare(const mpq_class& q, const Radical& s);
 
+// The real roots of a·x² + b·x + c (general, a ≠ 0) exactly, in increasing order: none, one
+// double root, or two; square factors taken out of the radicand.
+std::vector<Radical> realRoots(const std::array<mpq_class, 3>& general);
+
+// The double nearest s.
+double nearest(const Radical& s);
+
 } // namespace solver
