@@ -150,8 +150,6 @@ inline constexpr std::string_view kNoDisplay =
 
 // The exercise typed whole in "Resolución": its steps to the general form, what it is, and why
 // one cannot be read ("%1" quotes what is typed).
-inline constexpr std::string_view kExerciseLabel = QT_TRANSLATE_NOOP("Brimel", "Ejercicio:");
-inline constexpr std::string_view kExerciseName = QT_TRANSLATE_NOOP("Brimel", "Ejercicio");
 inline constexpr std::string_view kExerciseHint =
     QT_TRANSLATE_NOOP("Brimel", "Escribe la ecuación como en el libro, x(x − 1) = 2(x + 2), y "
                                 "pulsa Intro: se resuelve paso a paso.");
