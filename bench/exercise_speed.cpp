@@ -5,7 +5,7 @@
 #include "solver/calculation.h"
 #include "solver/exercise.h"
 #include "solver/resolution.h"
-#include "text_boxes.h"
+#include "solver/text_boxes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,7 +20,7 @@ void solve(const std::string& typed) {
     const solver::Exercise exercise = solver::readExercise(typed, ",");
     if (exercise.kind != solver::Exercise::Kind::SecondDegree)
         return;
-    windowless::TextBoxes boxes(exercise.boxes, ",");
+    solver::TextBoxes boxes(exercise.boxes, ",");
     solver::WindowValues values;
     solver::calculate(boxes, values);
     // The resolution's lines, as the window shows them at once.

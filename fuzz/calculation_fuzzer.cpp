@@ -11,7 +11,7 @@
 #include "runtime/texts.h"
 #include "solver/calculation.h"
 #include "solver/resolution.h"
-#include "text_boxes.h"
+#include "solver/text_boxes.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -84,7 +84,7 @@ void requireSame(const solver::Rounded& got, const reference::Part& want) {
 
 // The command's outcome against the reference, for coefficients that converted and a != 0.
 void compareWithReference(const std::array<runtime::Number, 3>& coefficients,
-                          const windowless::TextBoxes& boxes, const solver::WindowValues& values,
+                          const solver::TextBoxes& boxes, const solver::WindowValues& values,
                           const std::optional<solver::Roots>& roots,
                           const std::optional<runtime::ErrorKind>& failure) {
     const reference::Solution exact =
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         if (provider.ConsumeIntegralInRange(0, 3) == 0)
             input += "/" + provider.ConsumeRandomLengthString(24);
     }
-    windowless::TextBoxes boxes(inputs, comma ? "," : ".");
+    solver::TextBoxes boxes(inputs, comma ? "," : ".");
     solver::WindowValues values;
     std::optional<solver::Roots> roots;
     std::optional<runtime::ErrorKind> failure;

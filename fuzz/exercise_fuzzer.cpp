@@ -2,10 +2,13 @@
 // The exercise reader on arbitrary text, with either decimal separator. Beyond not crashing or
 // hanging: every answer has its lines, a message says where it points within the text, and
 // every reduction is checked against the independent evaluator of testing/, which reads both
-// sides as they stand: the general form is what was typed, up to one factor.
+// sides as they stand: the general form is what was typed, up to one factor; no line holds a
+// character that shows nothing; the boxes given are taken by the main window's calculation.
 #include "exercise_oracle.h"
 #include "fuzz_support.h"
+#include "solver/calculation.h"
 #include "solver/exercise.h"
+#include "solver/text_boxes.h"
 
 #include <cmath>
 #include <cstddef>
@@ -22,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* separator : {",", "."}) {
         const solver::Exercise exercise = solver::readExercise(typed, separator);
         fuzz::require(!exercise.lines.empty());
+        // Nothing typed that shows nothing reaches a line: no control character, no NUL.
+        for (const solver::Math& line : exercise.lines)
+            for (const char c : line.plain())
+                fuzz::require(static_cast<unsigned char>(c) >= 0x20);
         if (exercise.kind == solver::Exercise::Kind::Error) {
             fuzz::require(!exercise.message.empty());
             fuzz::require(exercise.at + exercise.span <= characters);
@@ -41,9 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require(piece.lowValue <= piece.highValue && from <= piece.lowValue);
             from = piece.highValue;
         }
-        if (exercise.kind == solver::Exercise::Kind::SecondDegree)
+        // The boxes, where given, are what the main window's calculation takes.
+        if (exercise.kind == solver::Exercise::Kind::SecondDegree || !exercise.boxes[0].empty()) {
             for (const std::string& box : exercise.boxes)
                 fuzz::require(!box.empty() && box.size() <= 1000);
+            solver::TextBoxes boxes(exercise.boxes, separator);
+            solver::WindowValues values;
+            fuzz::require(solver::calculate(boxes, values).has_value());
+        }
     }
     return 0;
 }

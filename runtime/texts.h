@@ -164,6 +164,7 @@ inline constexpr std::string_view kTranspose =
     QT_TRANSLATE_NOOP("Brimel", "Pasamos todo al primer miembro: %1");
 inline constexpr std::string_view kCollectTerms =
     QT_TRANSLATE_NOOP("Brimel", "Reducimos términos semejantes: %1");
+inline constexpr std::string_view kDivideBy = QT_TRANSLATE_NOOP("Brimel", "Dividimos entre %1: %2");
 inline constexpr std::string_view kGeneralForm =
     QT_TRANSLATE_NOOP("Brimel", "Forma general: a = %1, b = %2, c = %3");
 inline constexpr std::string_view kFirstDegreeExercise =
@@ -213,6 +214,8 @@ inline constexpr std::string_view kBracketsTooDeep =
     QT_TRANSLATE_NOOP("Brimel", "Hay más de %1 paréntesis uno dentro de otro.");
 inline constexpr std::string_view kUnreadCharacter =
     QT_TRANSLATE_NOOP("Brimel", "No se entiende el carácter «%1».");
+inline constexpr std::string_view kNotTheUnknown = QT_TRANSLATE_NOOP(
+    "Brimel", "«%1» no puede ser la incógnita: ha de ser una letra de la a a la z, o la ñ.");
 inline constexpr std::string_view kNotANumber =
     QT_TRANSLATE_NOOP("Brimel", "«%1» no es un número que se pueda leer.");
 inline constexpr std::string_view kTermMissingAfter =

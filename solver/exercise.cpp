@@ -5,10 +5,12 @@
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
 #include "solver/biquadratic.h"
+#include "solver/calculation.h"
 #include "solver/exact_form.h"
 #include "solver/exercise_reading.h"
 #include "solver/exercise_writing.h"
 #include "solver/notation.h"
+#include "solver/text_boxes.h"
 
 #include <algorithm>
 #include <memory>
@@ -198,6 +200,46 @@ mpz_class denominators(const std::vector<Term>& terms, bool decimals) {
     return lcm;
 }
 
+// a, b and c as the main window's boxes take them, and why its calculation would refuse them,
+// if it would: past the doubles' range, or too long for a box.
+struct BoxTexts {
+    std::array<std::string, 3> texts;
+    std::optional<std::string> refusal;
+};
+
+BoxTexts boxTextsOf(const Writing& writing, const std::array<mpq_class, 3>& general) {
+    BoxTexts boxes;
+    for (std::size_t k = 0; k < 3; ++k) {
+        boxes.texts[k] = writing.boxText(general[k]);
+        if (boxes.texts[k].size() > runtime::kMaxNumberTextLength) {
+            boxes.refusal = texts::filled(texts::kCoefficientsTooLong,
+                                          std::to_string(runtime::kMaxNumberTextLength));
+            return boxes;
+        }
+    }
+    TextBoxes window(boxes.texts, writing.separator());
+    WindowValues values;
+    try {
+        calculate(window, values);
+    } catch (const runtime::Error& error) {
+        boxes.refusal = runtime::describe(error);
+    }
+    return boxes;
+}
+
+// The largest rational that divides a, b and c into whole numbers without a common factor.
+mpq_class commonFactor(const std::array<mpq_class, 3>& general) {
+    mpz_class numerators = 0, denominators = 1;
+    for (const mpq_class& c : general)
+        if (c != 0) {
+            mpz_gcd(numerators.get_mpz_t(), numerators.get_mpz_t(), c.get_num_mpz_t());
+            mpz_lcm(denominators.get_mpz_t(), denominators.get_mpz_t(), c.get_den_mpz_t());
+        }
+    mpq_class factor(numerators, denominators);
+    factor.canonicalize();
+    return factor;
+}
+
 void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& right,
             std::string_view separator, int places) {
     const std::string& relation = exercise.relation;
@@ -284,6 +326,32 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
         exercise.lines.push_back(Math::words(exercise.message));
         return;
     }
+    // The numbers of a second-degree equation, or an inequality's associated one, as the main
+    // window's calculation takes them: where it cannot, because they go past the doubles' range,
+    // the equation is divided by the coefficients' common factor, or by |a|, where that is enough.
+    BoxTexts boxes;
+    if (degree == 2) {
+        boxes = boxTextsOf(writing, exercise.general);
+        const mpq_class common = commonFactor(exercise.general);
+        for (const mpq_class& factor : {common, mpq_class(abs(exercise.general[0]))}) {
+            if (!boxes.refusal || factor == 1)
+                continue;
+            std::array<mpq_class, 3> divided;
+            for (std::size_t k = 0; k < 3; ++k)
+                divided[k] = exercise.general[k] / factor;
+            BoxTexts tried = boxTextsOf(writing, divided);
+            if (tried.refusal)
+                continue;
+            exercise.general = divided;
+            boxes = std::move(tried);
+            std::vector<Term> terms;
+            for (std::size_t k = 0; k < 3; ++k)
+                if (divided[k] != 0)
+                    terms.push_back({divided[k], static_cast<int>(2 - k)});
+            step(texts::kDivideBy, writing.equation(terms, {}, relation),
+                 {writing.rational(factor)});
+        }
+    }
     if (relation != "=") {
         exercise.kind = Exercise::Kind::Inequality;
         SignStudy study = studySigns(writing, exercise.general, relation, places);
@@ -291,25 +359,25 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
             exercise.lines.push_back(std::move(line));
         exercise.pieces = std::move(study.pieces);
         exercise.set = std::move(study.written);
-        if (degree == 2)
-            for (std::size_t k = 0; k < 3; ++k)
-                exercise.boxes[k] = writing.boxText(exercise.general[k]);
+        // One the main window cannot take is solved here alone.
+        if (degree == 2 && !boxes.refusal)
+            exercise.boxes = boxes.texts;
         return;
     }
     if (degree == 2) {
         exercise.kind = Exercise::Kind::SecondDegree;
-        written(texts::kGeneralForm, {writing.rational(reduced[2]), writing.rational(reduced[1]),
-                                      writing.rational(reduced[0])});
-        for (std::size_t k = 0; k < 3; ++k) {
-            exercise.boxes[k] = writing.boxText(exercise.general[k]);
-            if (exercise.boxes[k].size() > runtime::kMaxNumberTextLength) {
-                exercise.kind = Exercise::Kind::Error;
-                exercise.message = texts::filled(texts::kCoefficientsTooLong,
-                                                 std::to_string(runtime::kMaxNumberTextLength));
-                exercise.lines.push_back(Math::words(exercise.message));
-                return;
-            }
+        const std::array<mpq_class, 3>& general = exercise.general;
+        written(texts::kGeneralForm, {writing.rational(general[0]), writing.rational(general[1]),
+                                      writing.rational(general[2])});
+        if (boxes.refusal) {
+            exercise.kind = Exercise::Kind::Error;
+            exercise.message = *boxes.refusal;
+            exercise.at = left.at;
+            exercise.span = (right ? right->at + right->span : left.at + left.span) - left.at;
+            exercise.lines.push_back(Math::words(exercise.message));
+            return;
         }
+        exercise.boxes = boxes.texts;
         return;
     }
     if (degree == 1) {
@@ -359,7 +427,7 @@ Exercise readExercise(std::string_view typed, std::string_view decimalSeparator,
         exercise.span = refusal.span;
         if (exercise.lines.empty() && reading::wellFormed(typed))
             exercise.lines.push_back(
-                sentence(texts::kExerciseLine, {Math::words(std::string(typed))}));
+                sentence(texts::kExerciseLine, {Math::words(reading::visible(typed))}));
         exercise.lines.push_back(Math::words(refusal.message));
     } catch (const notation::TooLong&) {
         exercise.kind = Exercise::Kind::Error;

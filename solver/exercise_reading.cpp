@@ -8,6 +8,8 @@
 #include "solver/notation.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <initializer_list>
 #include <utility>
 
 namespace solver::reading {
@@ -33,9 +35,10 @@ struct Token {
         End
     };
     Kind kind = Kind::End;
-    std::string text; // as typed; a Raised token's digits as plain ones ("²" is "2")
+    std::string text; // as read: a Raised token's digits as plain ones ("²" is "2")
     std::size_t at = 0;
     std::size_t span = 0;
+    std::string typed; // as typed, which a message quotes
 };
 
 std::size_t lengthOf(unsigned char lead) {
@@ -46,8 +49,82 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+// The code point of a well-formed character.
+char32_t codePoint(std::string_view character) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+    switch (character.size()) {
+    case 1:
+        return byte(0);
+    case 2:
+        return (char32_t{byte(0) & 0x1Fu} << 6) | (byte(1) & 0x3Fu);
+    case 3:
+        return (char32_t{byte(0) & 0x0Fu} << 12) | (char32_t{byte(1) & 0x3Fu} << 6) |
+               (byte(2) & 0x3Fu);
+    default:
+        return (char32_t{byte(0) & 0x07u} << 18) | (char32_t{byte(1) & 0x3Fu} << 12) |
+               (char32_t{byte(2) & 0x3Fu} << 6) | (byte(3) & 0x3Fu);
+    }
+}
+
+bool within(char32_t c, std::initializer_list<std::pair<char32_t, char32_t>> ranges) {
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+// The letters the unknown may be: those of the Spanish alphabet.
+bool isUnknownLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == U'\u00F1' || c == U'\u00D1';
+}
+
+// Letters of other alphabets, or with accents: a message names the rule for the unknown.
+bool isOtherLetter(char32_t c) {
+    return within(
+        c,
+        {{0x00C0, 0x00D6}, {0x00D8, 0x00F6}, {0x00F8, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x04FF}});
+}
+
+// Blanks between the pieces: the tab and every space, wide or narrow.
+bool isBlank(char32_t c) {
+    return c == '\t' || within(c, {{0x0020, 0x0020},
+                                   {0x00A0, 0x00A0},
+                                   {0x1680, 0x1680},
+                                   {0x2000, 0x200A},
+                                   {0x202F, 0x202F},
+                                   {0x205F, 0x205F},
+                                   {0x3000, 0x3000}});
+}
+
+// Characters that show nothing of themselves, or nothing readable: controls, format characters,
+// line separators, combining marks, variation selectors, fillers, private use, non-characters.
+bool isInvisible(char32_t c) {
+    return within(c,
+                  {{0x0000, 0x001F}, {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0300, 0x036F},
+                   {0x061C, 0x061C}, {0x115F, 0x1160},   {0x180B, 0x180F},   {0x1AB0, 0x1AFF},
+                   {0x1DC0, 0x1DFF}, {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x206F},
+                   {0x20D0, 0x20FF}, {0x3164, 0x3164},   {0xE000, 0xF8FF},   {0xFE00, 0xFE0F},
+                   {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},
+                   {0xFFFE, 0xFFFF}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF}});
+}
+
+// A character as a message quotes it: itself, or its code where it would show nothing, "U+0001".
+std::string quoted(std::string_view character) {
+    const char32_t c = codePoint(character);
+    if (!isInvisible(c))
+        return std::string(character);
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return code;
+}
+
+// What a paste from a file brings besides the exercise, and is left out: a byte-order mark
+// before it, line ends after it. In bytes, from the start and from the end.
+std::pair<std::size_t, std::size_t> margins(std::string_view text) {
+    const std::size_t before = text.starts_with("\uFEFF") ? 3 : 0;
+    std::size_t after = 0;
+    while (after < text.size() - before &&
+           (text[text.size() - 1 - after] == '\n' || text[text.size() - 1 - after] == '\r'))
+        ++after;
+    return {before, after};
 }
 
 // The superscript digits a power may be typed with, and the digits they stand for.
@@ -55,7 +132,7 @@ constexpr std::pair<std::string_view, char> kRaised[] = {
     {"\u2070", '0'}, {"\u00B9", '1'}, {"\u00B2", '2'}, {"\u00B3", '3'}, {"\u2074", '4'},
     {"\u2075", '5'}, {"\u2076", '6'}, {"\u2077", '7'}, {"\u2078", '8'}, {"\u2079", '9'}};
 
-std::vector<Token> tokensOf(std::string_view text) {
+std::vector<Token> tokensOf(std::string_view typed) {
     static const std::pair<std::string_view, Token::Kind> kSigns[] = {
         {"**", Token::Kind::Power},        {"^", Token::Kind::Power},
         {"+", Token::Kind::Plus},          {"-", Token::Kind::Minus},
@@ -68,28 +145,29 @@ std::vector<Token> tokensOf(std::string_view text) {
         {"=>", Token::Kind::Relation},     {"=", Token::Kind::Relation},
         {"<", Token::Kind::Relation},      {">", Token::Kind::Relation},
         {"\u2264", Token::Kind::Relation}, {"\u2265", Token::Kind::Relation}};
-    static const std::string_view kBlanks[] = {" ", "\t", "\u00A0", "\u202F", "\u2009"};
+    const auto [before, after] = margins(typed);
+    const std::string_view text = typed.substr(0, typed.size() - after);
     std::vector<Token> tokens;
-    std::size_t at = 0; // in characters
-    std::size_t i = 0;  // in bytes
+    std::size_t at = before > 0 ? 1 : 0; // in characters, from the first typed
+    std::size_t i = before;              // in bytes
     const auto take = [&](Token::Kind kind, std::size_t bytes, std::string tokenText = {}) {
         std::string_view piece = text.substr(i, bytes);
         std::size_t characters = 0;
         for (std::size_t j = 0; j < piece.size();
              j += lengthOf(static_cast<unsigned char>(piece[j])))
             ++characters;
-        tokens.push_back(
-            {kind, tokenText.empty() ? std::string(piece) : std::move(tokenText), at, characters});
+        tokens.push_back({kind, tokenText.empty() ? std::string(piece) : std::move(tokenText), at,
+                          characters, std::string(piece)});
         at += characters;
         i += bytes;
     };
     while (i < text.size()) {
         const std::string_view rest = text.substr(i);
-        if (const auto* blank =
-                std::find_if(std::begin(kBlanks), std::end(kBlanks),
-                             [&](std::string_view b) { return rest.starts_with(b); });
-            blank != std::end(kBlanks)) {
-            i += blank->size();
+        const std::string_view character =
+            rest.substr(0, std::min(lengthOf(static_cast<unsigned char>(rest[0])), rest.size()));
+        const char32_t c = codePoint(character);
+        if (isBlank(c)) {
+            i += character.size();
             ++at;
             continue;
         }
@@ -117,8 +195,8 @@ std::vector<Token> tokensOf(std::string_view text) {
             take(Token::Kind::Number, n);
             continue;
         }
-        if (isLetter(rest[0])) {
-            take(Token::Kind::Letter, 1);
+        if (isUnknownLetter(c)) {
+            take(Token::Kind::Letter, character.size());
             continue;
         }
         if (const auto* raised =
@@ -148,17 +226,19 @@ std::vector<Token> tokensOf(std::string_view text) {
             take(sign->second, sign->first.size());
             continue;
         }
-        const std::size_t bytes =
-            std::min(lengthOf(static_cast<unsigned char>(rest[0])), rest.size());
-        throw Refusal{texts::filled(texts::kUnreadCharacter, rest.substr(0, bytes)), at, 1};
+        throw Refusal{
+            texts::filled(isOtherLetter(c) ? texts::kNotTheUnknown : texts::kUnreadCharacter,
+                          quoted(character)),
+            at, 1};
     }
-    tokens.push_back({Token::Kind::End, {}, at, 0});
+    tokens.push_back({Token::Kind::End, {}, at, 0, {}});
     return tokens;
 }
 
 class Parser {
 public:
-    explicit Parser(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {}
+    Parser(std::string_view typed, std::vector<Token> tokens)
+        : m_typed(typed), m_tokens(std::move(tokens)) {}
 
     // Both sides, and the relation between them, or none.
     Read equation() {
@@ -176,14 +256,14 @@ public:
                     read.relation = printed;
             right = sum();
             if (peek().kind == Token::Kind::Relation)
-                throw Refusal{texts::filled(texts::kTwoRelations, {relation.text, peek().text}),
+                throw Refusal{texts::filled(texts::kTwoRelations, {relation.typed, peek().typed}),
                               peek().at, peek().span};
         }
         if (peek().kind == Token::Kind::Close)
             throw Refusal{std::string(texts::kBracketNotOpened), peek().at, 1};
         // Only a number can stand here, after a term that needs a sign before it: "x 2", "(x)3".
         if (peek().kind != Token::Kind::End)
-            throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+            throw Refusal{texts::filled(texts::kOperationMissing, peek().typed), peek().at,
                           peek().span};
         read.unknown = m_unknown;
         return read;
@@ -198,11 +278,11 @@ private:
         const Token& here = peek();
         if (m_next > 0 && m_tokens[m_next - 1].kind != Token::Kind::Open &&
             m_tokens[m_next - 1].kind != Token::Kind::Relation)
-            throw Refusal{texts::filled(texts::kTermMissingAfter, m_tokens[m_next - 1].text),
+            throw Refusal{texts::filled(texts::kTermMissingAfter, m_tokens[m_next - 1].typed),
                           here.at, 0};
         if (here.kind == Token::Kind::End)
             throw Refusal{std::string(texts::kTermMissingAtEnd), here.at, 0};
-        throw Refusal{texts::filled(texts::kTermMissingBefore, here.text), here.at, 0};
+        throw Refusal{texts::filled(texts::kTermMissingBefore, here.typed), here.at, 0};
     }
 
     Node sum() {
@@ -284,18 +364,18 @@ private:
             if (bracketed)
                 next();
             if (peek().kind != Token::Kind::Number)
-                throw Refusal{texts::filled(texts::kBadExponent, peek().text), peek().at,
+                throw Refusal{texts::filled(texts::kBadExponent, peek().typed), peek().at,
                               peek().span};
             exponent = next();
             if (bracketed) {
                 if (peek().kind != Token::Kind::Close)
-                    throw Refusal{texts::filled(texts::kBadExponent, exponent.text + peek().text),
+                    throw Refusal{texts::filled(texts::kBadExponent, exponent.typed + peek().typed),
                                   exponent.at, exponent.span + peek().span};
                 next();
             }
         }
         if (exponent.text.size() != 1 || exponent.text[0] > '4')
-            throw Refusal{texts::filled(texts::kBadExponent, exponent.text), exponent.at,
+            throw Refusal{texts::filled(texts::kBadExponent, exponent.typed), exponent.at,
                           exponent.span};
         if (peek().kind == Token::Kind::Power || peek().kind == Token::Kind::Raised)
             throw Refusal{std::string(texts::kPowerOfPower), peek().at, peek().span};
@@ -326,7 +406,8 @@ private:
                     const runtime::Number number = runtime::readNumber(here.text);
                     node.value = notation::valueOf(Coefficient{here.text, number});
                 } catch (const runtime::Error&) {
-                    throw Refusal{texts::filled(texts::kNotANumber, here.text), here.at, here.span};
+                    throw Refusal{texts::filled(texts::kNotANumber, here.typed), here.at,
+                                  here.span};
                 }
                 m_numbers.emplace_back(here.text, node.value);
             }
@@ -356,7 +437,7 @@ private:
             if (peek().kind != Token::Kind::Close) {
                 if (peek().kind == Token::Kind::End || peek().kind == Token::Kind::Relation)
                     throw Refusal{std::string(texts::kBracketNotClosed), open.at, 1};
-                throw Refusal{texts::filled(texts::kOperationMissing, peek().text), peek().at,
+                throw Refusal{texts::filled(texts::kOperationMissing, peek().typed), peek().at,
                               peek().span};
             }
             const Token close = next();
@@ -373,15 +454,18 @@ private:
         }
     }
 
+    // The text a node was read from, as typed.
     std::string textOf(const Node& node) const {
-        std::string text;
-        for (const Token& token : m_tokens)
-            if (token.at >= node.at && token.at + token.span <= node.at + node.span &&
-                token.kind != Token::Kind::End)
-                text += token.text;
-        return text;
+        std::size_t from = 0, characters = 0;
+        for (; from < m_typed.size() && characters < node.at; ++characters)
+            from += lengthOf(static_cast<unsigned char>(m_typed[from]));
+        std::size_t to = from;
+        for (; to < m_typed.size() && characters < node.at + node.span; ++characters)
+            to += lengthOf(static_cast<unsigned char>(m_typed[to]));
+        return std::string(m_typed.substr(from, to - from));
     }
 
+    std::string_view m_typed;
     std::vector<Token> m_tokens;
     std::size_t m_next = 0;
     int m_depth = 0;
@@ -401,7 +485,8 @@ bool holdsBrackets(const Node& node) {
            std::any_of(node.parts.begin(), node.parts.end(), holdsBrackets);
 }
 
-// Whether text is well-formed UTF-8: each lead byte with its continuation bytes, no more.
+// Whether text is well-formed UTF-8: each lead byte with its continuation bytes, no more, and
+// neither a longer form of a shorter character nor a surrogate.
 bool wellFormed(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -411,27 +496,45 @@ bool wellFormed(std::string_view text) {
         for (std::size_t j = 1; j < length; ++j)
             if ((static_cast<unsigned char>(text[i + j]) & 0xC0) != 0x80)
                 return false;
+        if (length > 2) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+                (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
+                return false;
+        }
         i += length;
     }
     return true;
 }
 
+std::string visible(std::string_view typed) {
+    const auto [before, after] = margins(typed);
+    std::string shown;
+    for (std::size_t i = before; i < typed.size() - after;) {
+        const std::size_t length =
+            std::min(lengthOf(static_cast<unsigned char>(typed[i])), typed.size() - after - i);
+        const std::string character = quoted(typed.substr(i, length));
+        shown += character.size() > length ? "\u00AB" + character + "\u00BB" : character;
+        i += length;
+    }
+    return shown;
+}
+
 Read read(std::string_view typed) {
-    // At most four bytes a character: a longer text is too long whatever it holds.
-    const Refusal tooLong{texts::filled(texts::kExerciseTooLong, std::to_string(kLongestExercise)),
-                          0, 0};
-    if (typed.size() > 4 * kLongestExercise)
-        throw tooLong;
     if (!wellFormed(typed))
         throw Refusal{std::string(texts::kNotUtf8), 0, 0};
-    if (std::count_if(typed.begin(), typed.end(), [](char c) {
+    // Counted without what a paste from a file brings besides the exercise.
+    const auto [before, after] = margins(typed);
+    const std::string_view kept = typed.substr(before, typed.size() - before - after);
+    if (std::count_if(kept.begin(), kept.end(), [](char c) {
             return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         }) > static_cast<std::ptrdiff_t>(kLongestExercise))
-        throw tooLong;
+        throw Refusal{texts::filled(texts::kExerciseTooLong, std::to_string(kLongestExercise)), 0,
+                      0};
     std::vector<Token> tokens = tokensOf(typed);
     if (tokens.size() == 1)
         throw Refusal{std::string(texts::kNoExercise), 0, 0};
-    return Parser(std::move(tokens)).equation();
+    return Parser(typed, std::move(tokens)).equation();
 }
 
 } // namespace solver::reading

@@ -57,11 +57,18 @@ struct Read {
     std::string unknown;
 };
 
-// Reads typed (UTF-8): at most kLongestExercise characters, brackets kDeepestBrackets deep.
+// Reads typed (UTF-8): at most kLongestExercise characters, brackets kDeepestBrackets deep; a
+// byte-order mark before it and line ends after it are left out, and places count from its
+// first character all the same. The unknown is a letter from a to z, upper or lower case, or ñ.
 // Throws Refusal for anything it does not read.
 Read read(std::string_view typed);
 
 // Whether text is well-formed UTF-8.
 bool wellFormed(std::string_view text);
+
+// Well-formed typed text as a line may show it: without the byte-order mark before it and the
+// line ends after it that a paste from a file brings, each character that shows nothing named by
+// its code, «U+0001».
+std::string visible(std::string_view typed);
 
 } // namespace solver::reading

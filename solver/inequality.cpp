@@ -15,83 +15,27 @@ namespace texts = runtime::texts;
 
 namespace {
 
-// Enough bits that a root's approximation never misplaces a test point chosen from it; each
-// choice is checked exactly all the same.
-constexpr mp_bitcnt_t kBits = 512;
-
-mpf_class approximately(const Radical& s) {
-    mpf_class value(s.rational, kBits);
-    if (s.coefficient != 0) {
-        mpf_class root(s.radicand, kBits);
-        root = sqrt(root);
-        value += mpf_class(s.coefficient, kBits) * root;
-    }
-    return value;
-}
-
-mpq_class exactly(const mpf_class& value) {
-    mpq_class q;
-    mpq_set_f(q.get_mpq_t(), value.get_mpf_t());
-    return q;
-}
-
-// The largest whole number below s, and the smallest above it.
-mpq_class wholeBelow(const Radical& s) {
-    mpq_class q(mpz_class(floor(approximately(s))));
-    while (compare(q, s) >= 0)
-        q -= 1;
-    while (compare(q + 1, s) < 0)
-        q += 1;
-    return q;
-}
-
-mpq_class wholeAbove(const Radical& s) {
-    return -wholeBelow({-s.rational, -s.coefficient, s.radicand});
-}
-
-mpz_class floorOf(const mpq_class& q) {
-    mpz_class whole;
-    mpz_fdiv_q(whole.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
-    return whole;
-}
-
-// The simplest fraction strictly between low and high, 0 <= low < high: the one with the
-// smallest denominator, found along its continued fraction.
-mpq_class simplest(const mpq_class& low, const mpq_class& high) {
-    const mpz_class whole = floorOf(low);
-    if (whole + 1 < high)
-        return mpq_class(whole + 1);
-    if (low == whole) {
-        // (whole, high): whole + 1/k for the smallest k that fits.
-        const mpz_class k = floorOf(1 / mpq_class(high - whole)) + 1;
-        return whole + mpq_class(1, k);
-    }
-    mpq_class inner = simplest(1 / (high - whole), 1 / (low - whole));
-    return whole + 1 / inner;
-}
-
 // A simple number strictly between two roots: 0, else the whole number nearest 0, else the
-// simplest fraction.
+// simplest fraction; failing that, one with a denominator past ten digits, the midpoint, which
+// for two roots is the vertex's x.
 mpq_class between(const Radical& low, const Radical& high) {
     if (compare(0, low) > 0 && compare(0, high) < 0)
         return 0;
     const bool positive = compare(0, low) <= 0;
-    const mpq_class candidate = positive ? wholeAbove(low) : wholeBelow(high);
+    const mpq_class candidate(positive ? wholeAbove(low) : wholeBelow(high));
     if (compare(candidate, low) > 0 && compare(candidate, high) < 0)
         return candidate;
-    const mpq_class a = exactly(approximately(low)), b = exactly(approximately(high));
-    mpq_class q = positive ? simplest(a, b) : mpq_class(-simplest(-b, -a));
-    if (compare(q, low) > 0 && compare(q, high) < 0)
-        return q;
-    return (a + b) / 2; // where the approximations were too close to tell
+    if (const std::optional<mpq_class> simplest =
+            positive ? simplestBetween(low, high) : simplestBetween(negated(high), negated(low)))
+        return positive ? *simplest : mpq_class(-*simplest);
+    // Conjugate ends, or two rational ones: their midpoint is rational.
+    return (low.rational + high.rational) / 2;
 }
 
 // a·x² + b·x + c at x as a student substitutes it: (−3)² − (−3) − 6.
 Math substituted(const Writing& writing, const std::array<mpq_class, 3>& general,
                  const mpq_class& x) {
-    const Math value = writing.rational(x);
-    const bool bare = x >= 0 && value.plain().find('/') == std::string::npos;
-    const Math base = bare ? value : notation::bracketed(value);
+    const Math base = notation::bracketed(writing.rational(x));
     Math math;
     bool first = true;
     for (int degree = 2; degree >= 0; --degree) {
@@ -136,9 +80,8 @@ public:
             return m_writing.rational(s.rational);
         const Math written = m_writing.surd(s.rational, s.coefficient, s.radicand);
         // Its value, rounded a half away from zero, said once after the set.
-        const mpf_class scaled = abs(approximately(s)) * pow10(m_places) + 0.5;
-        const std::string digits = mpz_class(floor(scaled)).get_str();
-        std::string sign = approximately(s) < 0 ? "-" : "";
+        const std::string digits = roundedDigits(s, m_places).get_str();
+        std::string sign = compare(0, s) > 0 ? "-" : "";
         sign +=
             runtime::withPoint(digits, static_cast<std::size_t>(m_places), m_writing.separator());
         const std::string rounded = runtime::typeset(sign);
@@ -196,13 +139,6 @@ public:
     }
 
 private:
-    static mpf_class pow10(int places) {
-        mpf_class scale(1, kBits);
-        for (int i = 0; i < places; ++i)
-            scale *= 10;
-        return scale;
-    }
-
     const Writing& m_writing;
     int m_places;
     std::vector<Math> m_rounded;
@@ -221,37 +157,6 @@ Piece piece(std::optional<Radical> low, bool lowClosed, std::optional<Radical> h
 }
 
 } // namespace
-
-double nearest(const Radical& s) {
-    return approximately(s).get_d();
-}
-
-std::vector<Radical> realRoots(const std::array<mpq_class, 3>& general) {
-    const mpq_class &a = general[0], &b = general[1], &c = general[2];
-    const mpq_class discriminant = b * b - 4 * a * c;
-    const mpq_class middle = -b / (2 * a);
-    if (discriminant < 0)
-        return {};
-    if (discriminant == 0)
-        return {{middle}};
-    mpz_class radicand = discriminant.get_num() * discriminant.get_den(), factor = 1;
-    notation::takeOutSquares(radicand, factor);
-    const mpq_class spread = mpq_class(factor, discriminant.get_den()) / (2 * abs(a));
-    if (radicand == 1)
-        return {{middle - spread}, {middle + spread}};
-    return {{middle, -spread, radicand}, {middle, spread, radicand}};
-}
-
-int compare(const mpq_class& q, const Radical& s) {
-    const mpq_class d = q - s.rational; // against coefficient·√radicand
-    const int side = sgn(s.coefficient);
-    if (side == 0)
-        return sgn(d);
-    if (sgn(d) != side)
-        return sgn(d) > side ? 1 : -1;
-    const int larger = cmp(mpq_class(d * d), mpq_class(s.coefficient * s.coefficient * s.radicand));
-    return side > 0 ? larger : -larger;
-}
 
 SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& general,
                      std::string_view relation, int places) {
@@ -349,9 +254,10 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
         const std::optional<Radical> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
         const std::optional<Radical> high =
             i == roots.size() ? std::nullopt : std::optional(roots[i]);
-        const mpq_class at = !low    ? wholeBelow(*high)
-                             : !high ? wholeAbove(*low)
+        const mpq_class at = !low    ? mpq_class(wholeBelow(*high))
+                             : !high ? mpq_class(wholeAbove(*low))
                                      : between(*low, *high);
+        study.points.push_back(at);
         const mpq_class value = valueAt(general, at);
         signs.push_back(sgn(value));
         Math line = Math::words("  ") + Math("(");

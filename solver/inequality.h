@@ -6,6 +6,7 @@
 
 #include "solver/exercise_writing.h"
 #include "solver/math_tree.h"
+#include "solver/radical.h"
 
 #include <gmpxx.h>
 
@@ -17,13 +18,6 @@
 
 namespace solver {
 
-// A real number exactly, as a quadratic's roots are: rational + coefficient·√radicand.
-struct Radical {
-    mpq_class rational;
-    mpq_class coefficient = 0;
-    mpz_class radicand = 1;
-};
-
 // A piece of a solution set: an interval, or a single point (low and high the same, closed).
 struct Piece {
     std::optional<Radical> low, high; // nothing for −∞ and +∞
@@ -32,24 +26,15 @@ struct Piece {
 };
 
 struct SignStudy {
-    std::vector<Math> lines;   // from "Ecuación asociada" to "Solución"
-    std::vector<Piece> pieces; // the solution set, in increasing order
-    std::string written;       // the set as the tables write it: "(−2, 3)", "ℝ", "∅"
+    std::vector<Math> lines;       // from "Ecuación asociada" to "Solución"
+    std::vector<Piece> pieces;     // the solution set, in increasing order
+    std::vector<mpq_class> points; // the number tried in each interval the roots make, in order
+    std::string written;           // the set as the tables write it: "(−2, 3)", "ℝ", "∅"
 };
 
 // general holds a, b, c (a may be 0, and b too); relation is "<", ">", "≤" or "≥"; ends rounded
 // to places decimals where they are not rational.
 SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& general,
                      std::string_view relation, int places);
-
-// −1, 0 or 1 as q is below, at or above s.
-int compare(const mpq_class& q, const Radical& s);
-
-// The real roots of a·x² + b·x + c (general, a ≠ 0) exactly, in increasing order: none, one
-// double root, or two; square factors taken out of the radicand.
-std::vector<Radical> realRoots(const std::array<mpq_class, 3>& general);
-
-// The double nearest s.
-double nearest(const Radical& s);
 
 } // namespace solver

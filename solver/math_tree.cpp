@@ -80,6 +80,8 @@ std::string latexSymbols(std::string_view text) {
         {"\u211D", "\\mathbb{R}"},
         {"\u2264", "\\le "},
         {"\u2265", "\\ge "},
+        {"\u00F1", "\\tilde{n}"},
+        {"\u00D1", "\\tilde{N}"},
         {"%", "\\%"},
         {"{", "\\{"},
         {"}", "\\}"},

@@ -9,7 +9,7 @@
 #include "runtime/texts.h"
 #include "solver/calculation.h"
 #include "solver/resolution.h"
-#include "text_boxes.h"
+#include "solver/text_boxes.h"
 #include "textbook.h"
 
 #include <gmpxx.h>
@@ -333,7 +333,7 @@ void compose(Display& display, bool complex, bool aNegative) {
 }
 
 Display ours(const Case& equation) {
-    windowless::TextBoxes boxes({equation.a, equation.b, equation.c});
+    solver::TextBoxes boxes({equation.a, equation.b, equation.c});
     solver::WindowValues values;
     Display display;
     try {
@@ -474,7 +474,7 @@ Comparison check(const Category& category) {
 FormTally checkExactForms(const Category& category) {
     FormTally tally;
     for (const Case& equation : category.cases) {
-        windowless::TextBoxes boxes({equation.a, equation.b, equation.c});
+        solver::TextBoxes boxes({equation.a, equation.b, equation.c});
         solver::WindowValues values;
         std::optional<solver::Roots> roots;
         try {
@@ -956,7 +956,7 @@ ResolutionTally checkResolution(const Category& category) {
     ResolutionTally tally;
     int turn = 0;
     for (const Case& equation : category.cases) {
-        windowless::TextBoxes boxes({equation.a, equation.b, equation.c});
+        solver::TextBoxes boxes({equation.a, equation.b, equation.c});
         solver::WindowValues values;
         try {
             if (!solver::calculate(boxes, values))

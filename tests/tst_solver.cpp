@@ -10,6 +10,7 @@
 #include "solver/calculation.h"
 #include "solver/exact_form.h"
 #include "solver/exercise.h"
+#include "solver/inequality.h"
 #include "solver/plot_view.h"
 #include "solver/quadratic.h"
 #include "solver/resolution.h"
@@ -18,7 +19,9 @@
 #include <QTest>
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -197,10 +200,13 @@ private slots:
     void exerciseSteps();
     void exerciseRefused_data();
     void exerciseRefused();
+    void exerciseAsPasted_data();
+    void exerciseAsPasted();
     void exerciseIsTheEquationTyped();
     void inequalitySets_data();
     void inequalitySets();
     void inequalitySetsHoldWhereTheyShould();
+    void signStudyOfExtremeRoots();
     void biquadraticSolutionsAreAllTheRoots();
 };
 
@@ -1310,8 +1316,32 @@ void TestSolver::exerciseRefused_data() {
         << "Hay dos incógnitas, «x» y «y»: aquí se resuelven ecuaciones de una sola." << 4;
     QTest::newRow("unknown in a denominator")
         << "3 + 1/(x − 1) = 2"
-        << "La incógnita está en un denominador («(x−1)»): es una ecuación racional, de otro tipo."
+        << "La incógnita está en un denominador («(x − 1)»): es una ecuación racional, de otro "
+           "tipo."
         << 6;
+    QTest::newRow("quoted as typed")
+        << "1/x² = 2"
+        << "La incógnita está en un denominador («x²»): es una ecuación racional, de otro tipo."
+        << 2;
+    QTest::newRow("an exponent quoted as typed")
+        << "x⁵ = 1"
+        << "El exponente ha de ser un número entero de 0 a 4, no «⁵»." << 1;
+    // Characters that show nothing are named by their code; none reaches a line.
+    QTest::newRow("a control character")
+        << QStringLiteral("x\u0001 = 0") << "No se entiende el carácter «U+0001»." << 1;
+    QTest::newRow("a NUL") << QString::fromUtf8("x\0 = 0", 6)
+                           << "No se entiende el carácter «U+0000»." << 1;
+    QTest::newRow("a line end inside") << "x\n= 0"
+                                       << "No se entiende el carácter «U+000A»." << 1;
+    QTest::newRow("a combining mark")
+        << QStringLiteral("x\u0301 = 0") << "No se entiende el carácter «U+0301»." << 1;
+    QTest::newRow("a right-to-left override")
+        << QStringLiteral("\u202Ex = 0") << "No se entiende el carácter «U+202E»." << 0;
+    QTest::newRow("after a byte-order mark")
+        << QStringLiteral("\uFEFFx # 1") << "No se entiende el carácter «#»." << 3;
+    QTest::newRow("a letter of no unknown")
+        << "é² = 1"
+        << "«é» no puede ser la incógnita: ha de ser una letra de la a a la z, o la ñ." << 0;
     QTest::newRow("third degree")
         << "x(x − 1)² = 2"
         << "Es de grado 3: aquí se resuelven ecuaciones de primer y segundo grado." << 0;
@@ -1340,6 +1370,13 @@ void TestSolver::exerciseRefused_data() {
                                      << "No se entiende el carácter «#»." << 999;
     QTest::newRow("too long") << QString(1001, QLatin1Char('1'))
                               << "El ejercicio tiene más de 1000 caracteres." << 0;
+    QTest::newRow("too long in blanks") << "x^2" + QString(993, QLatin1Char(' ')) + "= 100"
+                                        << "El ejercicio tiene más de 1000 caracteres." << 0;
+    QTest::newRow("beyond the doubles")
+        << "x² + 1e200x + 1 = 0"
+        << "El valor del discriminante es demasiado grande: supera el mayor número que se puede "
+           "representar."
+        << 0;
     QTest::newRow("too deep") << QString(101, QLatin1Char('(')) + QLatin1Char('x') +
                                      QString(101, QLatin1Char(')'))
                               << "Hay más de 100 paréntesis uno dentro de otro." << 100;
@@ -1357,6 +1394,63 @@ void TestSolver::exerciseRefused() {
     QCOMPARE(QString::fromStdString(exercise.message), message);
     QCOMPARE(exercise.at, std::size_t(at));
     QCOMPARE(QString::fromStdString(exercise.lines.back().plain()), message);
+    QVERIFY(exercise.boxes[0].empty());
+    for (const solver::Math& line : exercise.lines)
+        for (const char c : line.plain())
+            QVERIFY2(static_cast<unsigned char>(c) >= 0x20, line.plain().c_str());
+}
+
+void TestSolver::exerciseAsPasted_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("boxes"); // as the main window takes them, "a|b|c"; "||" for none
+    QTest::addColumn<QString>("line");  // a line among them
+    QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFx^2 = 4") << "1|0|-4"
+                                     << "Ejercicio: x² = 4";
+    QTest::newRow("line end") << "x^2 = 4\n"
+                              << "1|0|-4"
+                              << "Ejercicio: x² = 4";
+    QTest::newRow("CR+LF") << "x^2 = 4\r\n"
+                           << "1|0|-4"
+                           << "Ejercicio: x² = 4";
+    QTest::newRow("wide spaces") << QStringLiteral("x^2\u3000=\u20034") << "1|0|-4"
+                                 << "Ejercicio: x² = 4";
+    QTest::newRow("ñ") << "ñ² = 4"
+                       << "1|0|-4"
+                       << "Pasamos todo al primer miembro: ñ² − 4 = 0";
+    // Past the doubles as typed, within them once divided by a common factor, or by a.
+    QTest::newRow("divided by a common factor") << "1e308x² = 1e308"
+                                                << "1|0|-1"
+                                                << "Dividimos entre 10³⁰⁸: x² − 1 = 0";
+    QTest::newRow("divided by a") << "1e308x² = 1"
+                                  << "1|0|-1e-308"
+                                  << "Dividimos entre 10³⁰⁸: x² − 10⁻³⁰⁸ = 0";
+    QTest::newRow("an inequality divided") << "1e308x² < 1e308"
+                                           << "1|0|-1"
+                                           << "Solución: (−1; 1)";
+    QTest::newRow("within the doubles") << "1e308x² = 1e-308"
+                                        << "1e308|0|-1e-308"
+                                        << "Forma general: a = 10³⁰⁸, b = 0, c = −10⁻³⁰⁸";
+    // Solved here alone: the main window's calculation cannot take its associated equation.
+    QTest::newRow("an inequality beyond the doubles") << "x² + 1e200x + 1 < 0"
+                                                      << "||"
+                                                      << "  (−∞; demasiado largo para escribirlo "
+                                                         "(más de 200 caracteres)): x = −10²⁰⁰ → "
+                                                         "(−10²⁰⁰)² + 10²⁰⁰·(−10²⁰⁰) + 1 = 1 > 0";
+}
+
+void TestSolver::exerciseAsPasted() {
+    QFETCH(QString, typed);
+    QFETCH(QString, boxes);
+    QFETCH(QString, line);
+    const solver::Exercise exercise = solver::readExercise(typed.toStdString(), ",");
+    QVERIFY2(exercise.kind != solver::Exercise::Kind::Error, exercise.message.c_str());
+    QCOMPARE(QString::fromStdString(exercise.boxes[0] + "|" + exercise.boxes[1] + "|" +
+                                    exercise.boxes[2]),
+             boxes);
+    QStringList lines;
+    for (const solver::Math& written : exercise.lines)
+        lines << QString::fromStdString(written.plain());
+    QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void TestSolver::exerciseIsTheEquationTyped() {
@@ -1557,6 +1651,80 @@ void TestSolver::inequalitySetsHoldWhereTheyShould() {
             if (low < high) // not two pieces that meet, nor a piece reaching an infinity
                 QVERIFY2(!holds(valueAt(g, inside(low, high)), relation), typed.c_str());
     }
+}
+
+void TestSolver::signStudyOfExtremeRoots() {
+    // Inequalities whose roots are far out, tiny or closer than any double tells apart, rational
+    // and irrational: each study ends, and well within the fuzzer's two seconds an input (a hang
+    // guard, not a speed target); each number tried lies strictly inside its interval, and the
+    // set holds there where the relation does.
+    std::mt19937 random(38);
+    const auto integer = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto power = [](int exponent) {
+        mpz_class ten;
+        mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
+        return exponent >= 0 ? mpq_class(ten) : mpq_class(1, ten);
+    };
+    static const char* const kRelations[] = {"<", ">", "\u2264", "\u2265"};
+    const solver::Writing writing(false, ",", "x");
+    double slowest = 0;
+    for (int i = 0; i < 600; ++i) {
+        // r and r + gap, or r ∓ gap·√2, for r up to 10^±300 and gaps down to 10⁻³³⁰; or a
+        // coefficient past 10^±200.
+        const mpq_class r = integer(-9, 9) * power(integer(-300, 300));
+        const mpq_class gap = power(-integer(0, 330));
+        std::array<mpq_class, 3> general;
+        switch (i % 3) {
+        case 0: // (x − r)(x − r − gap)
+            general = {1, -(2 * r + gap), r * (r + gap)};
+            break;
+        case 1: // (x − r)² − 2·gap²
+            general = {1, -2 * r, r * r - 2 * gap * gap};
+            break;
+        default: // x² ± 10ⁿx + 1, 10ⁿx² − x + 1
+            general = i % 2 ? std::array<mpq_class, 3>{1, integer(0, 1) ? r : -r, 1}
+                            : std::array<mpq_class, 3>{power(integer(-300, 300)), -1, 1};
+        }
+        const mpq_class factor = integer(1, 5) * (integer(0, 1) ? 1 : -1);
+        for (mpq_class& c : general)
+            c *= factor;
+        const std::string relation = kRelations[integer(0, 3)];
+        const auto started = std::chrono::steady_clock::now();
+        const solver::SignStudy study = solver::studySigns(writing, general, relation, 2);
+        slowest = std::max(
+            slowest,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        const std::vector<solver::Radical> roots = solver::realRoots(general);
+        // Without real roots no number is tried: the set is checked at 0.
+        QCOMPARE(study.points.size(), roots.empty() ? 0 : roots.size() + 1);
+        const std::vector<mpq_class> points =
+            roots.empty() ? std::vector<mpq_class>{0} : study.points;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const mpq_class& x = points[k];
+            const std::string name = general[1].get_str() + " at " + x.get_str();
+            QVERIFY2(k == 0 || solver::compare(x, roots[k - 1]) > 0, name.c_str());
+            QVERIFY2(k == roots.size() || solver::compare(x, roots[k]) < 0, name.c_str());
+            const int sign = sgn(mpq_class((general[0] * x + general[1]) * x + general[2]));
+            const bool holds = relation == "<"        ? sign < 0
+                               : relation == ">"      ? sign > 0
+                               : relation == "\u2264" ? sign <= 0
+                                                      : sign >= 0;
+            const bool inSet = std::any_of(
+                study.pieces.begin(), study.pieces.end(), [&](const solver::Piece& piece) {
+                    return (!piece.low || solver::compare(x, *piece.low) > 0) &&
+                           (!piece.high || solver::compare(x, *piece.high) < 0);
+                });
+            QVERIFY2(holds == inSet, name.c_str());
+        }
+        for (const solver::Radical& root : roots) {
+            mpq_class lowest = root.rational;
+            lowest.canonicalize();
+            QVERIFY(lowest == root.rational); // fractions in lowest terms, as GMP's == needs
+        }
+    }
+    QVERIFY2(slowest < 2, qPrintable(QString::number(slowest)));
 }
 
 void TestSolver::biquadraticSolutionsAreAllTheRoots() {

@@ -2,7 +2,7 @@
 // The three windows as a person meets them: what they show and where, typing, buttons, menu,
 // keys, the clock, the exact values; and the start-up's command line.
 #include "compare_bits.h"
-#include "text_boxes.h"
+#include "solver/text_boxes.h"
 #include "windows/about_window.h"
 #include "windows/application.h"
 #include "windows/graph_layout.h"
@@ -291,6 +291,9 @@ private slots:
     void graphCrossesTheAxisAtTheRoots();
     void resolutionSaved();
     void exerciseTypedWhole();
+    void exercisePastedWhole_data();
+    void exercisePastedWhole();
+    void exerciseBeyondTheDoublesAfterASolvedOne();
     void copiesOfTheLines();
     void linesLaidOutAsABook_data();
     void linesLaidOutAsABook();
@@ -2043,6 +2046,89 @@ void TestWindows::linesLaidOutAsABook() {
     }
 }
 
+void TestWindows::exercisePastedWhole_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("boxes"); // Text1 to Text3 after Return
+    QTest::addColumn<QString>("line");      // a line of the page
+    const QStringList before = {"1", "-5", "6"};
+    QTest::newRow("1001 characters") << "x^2" + QString(993, QLatin1Char(' ')) + "= 100" << before
+                                     << "El ejercicio tiene más de 1000 caracteres.";
+    QTest::newRow("a NUL") << QString::fromUtf8("x\0 = 0", 6) << before
+                           << "No se entiende el carácter «U+0000».";
+    QTest::newRow("a line from a file") << "\uFEFFx^2 = 4\r\n"
+                                        << QStringList{"1", "0", "-4"} << "Ejercicio: x² = 4";
+}
+
+void TestWindows::exercisePastedWhole() {
+    // A paste reaches the reader whole, as the box holds it: one over the limit is refused, not
+    // cut to another equation; a character that shows nothing is named, and reaches neither the
+    // screen reader's text nor the clipboard; a line copied from a file is read without its
+    // byte-order mark and line end.
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, line);
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    h.type("1", "-5", "6");
+    h.press("Command1");
+    QTest::keyClick(h.box("Text1"), Qt::Key_E, Qt::ControlModifier);
+    windows::ResolutionWindow* resolution = h.window.resolutionWindow();
+    auto* exercise = resolution->findChild<QLineEdit*>(QStringLiteral("exercise"));
+    QGuiApplication::clipboard()->setText(pasted);
+    exercise->clear();
+    QTest::keyClick(exercise, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(exercise->text(), pasted);
+    QTest::keyClick(exercise, Qt::Key_Return);
+    QVERIFY2(resolution->text().split(QLatin1Char('\n')).contains(line),
+             qPrintable(resolution->text()));
+    QCOMPARE(QStringList({h.box("Text1")->text(), h.box("Text2")->text(), h.box("Text3")->text()}),
+             boxes);
+    QAccessibleTextInterface* page =
+        QAccessible::queryAccessibleInterface(resolution->page())->textInterface();
+    const QString heard = page->text(0, page->characterCount());
+    QVERIFY2(heard.contains(line), qPrintable(heard));
+    resolution->findChild<QPushButton*>(QStringLiteral("copy"))->click();
+    for (const QString& text : {heard, QGuiApplication::clipboard()->text()})
+        QVERIFY(std::none_of(text.begin(), text.end(),
+                             [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\n'); }));
+}
+
+void TestWindows::exerciseBeyondTheDoublesAfterASolvedOne() {
+    // An exercise the main window's calculation cannot take, after one it solved: the page and
+    // the graph show nothing of the one before, and the main window stays as it was. One that
+    // a common factor brings within the doubles is solved so.
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    h.type("1", "-5", "6");
+    h.press("Command1");
+    QTest::keyClick(h.box("Text1"), Qt::Key_E, Qt::ControlModifier);
+    windows::ResolutionWindow* resolution = h.window.resolutionWindow();
+    auto* exercise = resolution->findChild<QLineEdit*>(QStringLiteral("exercise"));
+    const auto shown = [&h] {
+        QStringList texts;
+        for (const char* name : {"Text1", "Text2", "Text3", "Text5", "Text6", "Text7"})
+            texts << h.box(name)->text();
+        return texts << h.label("Label1");
+    };
+    const QStringList solved = shown();
+    exercise->setText(QStringLiteral("x² + 1e200x + 1 = 0"));
+    QTest::keyClick(exercise, Qt::Key_Return);
+    QCOMPARE(resolution->text(),
+             QStringLiteral("Ejercicio: x² + 10²⁰⁰x + 1 = 0\n"
+                            "Forma general: a = 1, b = 10²⁰⁰, c = 1\n"
+                            "El valor del discriminante es demasiado grande: supera el mayor "
+                            "número que se puede representar."));
+    QVERIFY(!resolution->graph()->graph().has_value());
+    QCOMPARE(shown(), solved);
+    QVERIFY(h.errors.isEmpty());
+
+    exercise->setText(QStringLiteral("1e308x² = 1e308"));
+    QTest::keyClick(exercise, Qt::Key_Return);
+    QVERIFY(resolution->text().contains(QStringLiteral("\nDividimos entre 10³⁰⁸: x² − 1 = 0\n")));
+    QCOMPARE(shown(), QStringList({"1", "0", "-1", "1", "-1", "4", "Solución real"}));
+    QVERIFY(resolution->graph()->graph().has_value());
+}
+
 void TestWindows::failedSaveKeepsTheFile() {
     // A save that fails leaves the file that was there, written whole beside it first; and
     // says why, as the system says it.
@@ -2080,6 +2166,30 @@ void TestWindows::failedSaveKeepsTheFile() {
     } else {
         qWarning("the folder could not be made to refuse new files: that case is left out");
     }
+    // A file that may not be written, with the immutable attribute where the test runs as root:
+    // the system's reason, as for every other failure, not the toolkit's own words.
+    const QString kept = folder.filePath(QStringLiteral("solo-lectura.pdf"));
+    {
+        QFile before(kept);
+        QVERIFY(before.open(QIODevice::WriteOnly) && before.write("antes") == 5);
+    }
+    const auto keep = [&](bool kept) {
+        if (root)
+            return QProcess::execute(QStringLiteral("chattr"),
+                                     {kept ? QStringLiteral("+i") : QStringLiteral("-i"),
+                                      folder.filePath(QStringLiteral("solo-lectura.pdf"))}) == 0;
+        return QFile::setPermissions(folder.filePath(QStringLiteral("solo-lectura.pdf")),
+                                     QFile::ReadOwner |
+                                         (kept ? QFile::Permissions() : QFile::WriteOwner));
+    };
+    QVERIFY(keep(true));
+    const bool overwritten = resolution->savePdf(kept);
+    QVERIFY(keep(false));
+    QVERIFY(!overwritten);
+    QCOMPARE(contentsOf(kept), QByteArray("antes"));
+    QVERIFY2(errors.last().endsWith(QString::fromLocal8Bit(std::strerror(root ? EPERM : EACCES)) +
+                                    QLatin1Char('.')),
+             qPrintable(errors.last()));
     // A disk nearly full takes part of the file, then refuses the rest: here a limit on the
     // size of files, which the system refuses as too large.
     struct rlimit limit {};
@@ -2303,7 +2413,7 @@ void TestWindows::graphLabelsTouchNothing() {
     const QRectF area(QPointF(0, 0), view.size());
     int laidOut = 0;
     const auto check = [&](const std::array<std::string, 3>& typed, bool zoom) {
-        windowless::TextBoxes boxes(typed, ",");
+        solver::TextBoxes boxes(typed, ",");
         solver::WindowValues values;
         solver::calculate(boxes, values);
         if (!boxes.resolution)

@@ -26,7 +26,7 @@
 #include "runtime/number_text.h"
 #include "solver/calculation.h"
 #include "solver/exercise.h"
-#include "text_boxes.h"
+#include "solver/text_boxes.h"
 
 #include "solver/resolution.h"
 
@@ -97,11 +97,8 @@ std::string exerciseLine(const std::string& typed) {
         line += exercise.set;
         break;
     case Kind::SecondDegree: {
-        // The roots as the main window's calculation writes them, from the same a, b and c.
-        std::array<std::string, 3> texts;
-        for (std::size_t i = 0; i < 3; ++i)
-            texts[i] = solver::exactText(exercise.general[i]);
-        windowless::TextBoxes boxes(texts, ".");
+        // The roots as the main window's calculation writes them, from the boxes it is given.
+        solver::TextBoxes boxes(exercise.boxes, ".");
         solver::WindowValues values;
         try {
             solver::calculate(boxes, values);
@@ -169,7 +166,7 @@ int main(int argc, char* argv[]) {
             std::cout << exerciseLine(line) << '\n';
             continue;
         }
-        windowless::TextBoxes boxes(splitFields(line), separator);
+        solver::TextBoxes boxes(splitFields(line), separator);
         solver::WindowValues values;
         try {
             const auto roots = solver::calculate(boxes, values);

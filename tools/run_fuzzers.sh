@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Runs each fuzz target from the seed corpus in fuzz/corpus and prints what each executed.
+# Runs each fuzz target from the seed corpus in fuzz/corpus, with its dictionary fuzz/TARGET.dict
+# where there is one, and prints what each executed. An input that takes more than two seconds
+# fails the run as a crash does: every input must be answered in bounded time.
 # New corpus entries go to a scratch folder, not the tree.
 # A failure prints the input that caused it: save it under fuzz/corpus/ and it is tried on
 # every later run.
@@ -15,8 +17,11 @@ for target in number calculation exercise; do
   mkdir -p "$scratch/$target"
   log="$scratch/$target.log"
   started=$SECONDS
-  if "$bin/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
-       -artifact_prefix="$scratch/" "$scratch/$target" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+  options=(-max_total_time="$seconds" -timeout=2 -max_len=4200 -print_final_stats=1
+           -artifact_prefix="$scratch/")
+  [ -f "$root/fuzz/$target.dict" ] && options+=(-dict="$root/fuzz/$target.dict")
+  if "$bin/${target}_fuzzer" "${options[@]}" "$scratch/$target" "$root/fuzz/corpus/$target" \
+       >"$log" 2>&1; then
     passed=$((passed + 1))
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     seed=$(sed -n 's/.*Seed: \([0-9]*\).*/\1/p' "$log" | head -n 1)

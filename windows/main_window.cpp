@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
@@ -336,28 +335,40 @@ void MainWindow::solveExercise(const QString& typed) {
     guarded([this, &typed] {
         const solver::Exercise exercise =
             solver::readExercise(typed.toStdString(), decimalSeparator());
-        using Kind = solver::Exercise::Kind;
-        if (exercise.kind == Kind::SecondDegree ||
-            (exercise.kind == Kind::Inequality && exercise.general[0] != 0)) {
+        if (!exercise.boxes[0].empty()) {
             // The same equation in the boxes (an inequality's associated one), calculated as
-            // "Calcular" does; its resolution then follows the exercise's steps, or they stand
-            // alone where it failed; an inequality's set is drawn on its graph.
-            for (std::size_t i = 0; i < m_inputs.size(); ++i)
+            // "Calcular" does; its resolution then follows the exercise's steps, and an
+            // inequality's set is drawn on its graph.
+            std::array<QString, 3> typedBefore;
+            const solver::WindowValues valuesBefore = m_values;
+            for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+                typedBefore[i] = m_inputs[i]->text();
                 m_inputs[i]->setText(QString::fromStdString(exercise.boxes[i]));
-            const auto described = qScopeGuard([&] {
+            }
+            try {
+                solver::calculate(*this, m_values);
+            } catch (...) {
+                // The exercise found that the calculation takes these boxes: should it not, this
+                // window stays as it was, and no other equation is described beside the steps.
+                for (std::size_t i = 0; i < m_inputs.size(); ++i)
+                    m_inputs[i]->setText(typedBefore[i]);
+                m_values = valuesBefore;
+                m_resolution->describe(nullptr, QString::fromStdString(decimalSeparator()));
                 m_resolution->showExercise(typed);
-                if (exercise.kind != Kind::Inequality)
-                    return;
+                throw;
+            }
+            m_resolution->showExercise(typed);
+            if (exercise.kind == solver::Exercise::Kind::Inequality) {
                 std::vector<solver::Band> bands;
                 for (const solver::Piece& piece : exercise.pieces)
                     bands.push_back(
                         {piece.lowValue, piece.highValue, piece.lowClosed, piece.highClosed});
                 m_resolution->graph()->setSolution(
                     std::move(bands), QString::fromStdString(exercise.lines.back().plain()));
-            });
-            solver::calculate(*this, m_values);
+            }
             return;
         }
+        // Any other kind is described alone, this window left as it is.
         m_resolution->describe(nullptr, QString::fromStdString(decimalSeparator()));
         if (exercise.graph)
             m_resolution->showExercise(typed, *exercise.graph);

@@ -72,9 +72,10 @@ private:
     void showResolution();
     // Ctrl+E: "Resolución" with the cursor in its "Ejercicio:" box.
     void showExercise();
-    // The exercise typed there: one that reduces to a second-degree equation puts its a, b and
-    // c in the boxes and is calculated as if typed there; any other is described in
-    // "Resolución" alone, and this window is left as it is.
+    // The exercise typed there: one that reduces to a second-degree equation, or an inequality
+    // on one, whose numbers the calculation takes, puts its a, b and c in the boxes and is
+    // calculated as if typed there; any other is described in "Resolución" alone, and this
+    // window is left as it is.
     void solveExercise(const QString& typed);
     // The resolution window, where it is open, follows the equation the boxes show.
     void followInResolution();

@@ -401,8 +401,16 @@ bool ResolutionWindow::writeFile(const QString& path, const QByteArray& bytes) {
             return true;
     }
     // The system's reason, as the step that failed gave it.
-    m_errorReporter(runtime::translated(texts::kCannotSave,
-                                        {QDir::toNativeSeparators(path), file.errorString()}));
+    QString reason = file.errorString();
+    if (!file.isOpen() && QFileInfo(path).exists() && !QFileInfo(path).isWritable()) {
+        // Qt refuses a file it may not write in its own words, before the system is asked: the
+        // system's are those of opening it to write, which changes nothing of it.
+        QFile existing(path);
+        if (!existing.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
+            reason = existing.errorString();
+    }
+    m_errorReporter(
+        runtime::translated(texts::kCannotSave, {QDir::toNativeSeparators(path), reason}));
     return false;
 }
 
