@@ -81,6 +81,7 @@ bench: build
 	$(BUILD_DIR)/bench/accuracy
 	$(BUILD_DIR)/bench/solve_speed --benchmark_min_time=0.2
 	$(BUILD_DIR)/bench/exercise_speed
+	$(BUILD_DIR)/bench/exercise_speed tests/data/hostile_input.txt
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/window_speed
 	bench/startup/run.sh $(BUILD_DIR)
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Microseconds to read an exercise typed whole, bring it to its general form with its steps and
 // solve it as "Calcular" does: the median and the worst of many runs, for the homework sheet's
-// exercises and for texts of 1000 characters at the reader's limits.
+// exercises and for texts of 1000 characters at the reader's limits; with a file, for each of its
+// lines, and the slowest of them (exercise_speed tests/data/hostile_input.txt).
 #include "solver/calculation.h"
 #include "solver/exercise.h"
 #include "solver/resolution.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace {
 // Reads, reduces and, for the second degree, solves: what Return in "Ejercicio:" runs.
 void solve(const std::string& typed) {
     const solver::Exercise exercise = solver::readExercise(typed, ",");
-    if (exercise.kind != solver::Exercise::Kind::SecondDegree)
+    if (exercise.boxes[0].empty())
         return;
     solver::TextBoxes boxes(exercise.boxes, ",");
     solver::WindowValues values;
@@ -43,7 +45,42 @@ struct Case {
 
 } // namespace
 
-int main() {
+// Each line of the file: the median and worst of ten runs; the slowest line last.
+int fromFile(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "exercise_speed: cannot read %s\n", path);
+        return 2;
+    }
+    std::printf("%6s %12s %12s  %s\n", "line", "median us", "worst us", "exercise");
+    std::string line;
+    double slowest = 0;
+    std::size_t number = 0, slowestLine = 0;
+    while (std::getline(file, line)) {
+        ++number;
+        std::vector<double> times;
+        for (int i = 0; i < 10; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            solve(line);
+            times.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+        std::sort(times.begin(), times.end());
+        if (times.back() > slowest) {
+            slowest = times.back();
+            slowestLine = number;
+        }
+        std::printf("%6zu %12.1f %12.1f  %.40s\n", number, times[times.size() / 2], times.back(),
+                    line.c_str());
+    }
+    std::printf("slowest: line %zu, %.1f us\n", slowestLine, slowest);
+    return 0;
+}
+
+int main(int argc, char* argv[]) {
+    if (argc > 1)
+        return fromFile(argv[1]);
     const std::vector<Case> cases = {
         {"x(x - 1) = 2(x + 2)", "x(x − 1) = 2(x + 2)"},
         {"(x - 2)(x + 3) = 6", "(x − 2)(x + 3) = 6"},

@@ -9,6 +9,7 @@ active. A scenario that fails says why; a fault of the test itself is not waited
 Usage: run_e2e.py PATH/TO/brimel DESKTOP_ENTRY"""
 
 import configparser
+import os
 import subprocess
 import sys
 import time
@@ -264,6 +265,50 @@ def scenario_exercise(p):
     close_resolution(p)
 
 
+def scenario_beyond_the_doubles_after_a_solved_one(p):
+    # An exercise the calculation cannot take, typed after an equation was solved: no line, no
+    # graph and no PDF of the solved one beside it, and the main window keeps it.
+    calculate(p, "1", "-5", "6")
+    wait_results(p, ("3", "2", "1", REAL))
+    p.key("ctrl+e")
+    window = p.window("Resolución")
+    box = p.find(window, name="Ejercicio", role="text")
+    wait_for(lambda: p.focused(box), what="the focus in Ejercicio")
+    typed = "x^2 + 1e200x + 1 = 0"
+    p.xdotool("type", "--delay", "10", "--", typed)
+    wait_for(lambda: p.text_of(box) == typed, what="the exercise typed")
+    p.key("Return")
+    lines = p.find(window, name="Resolución paso a paso", role="text")
+    shown = ["Ejercicio: x² + 10²⁰⁰x + 1 = 0", "Forma general: a = 1, b = 10²⁰⁰, c = 1",
+             "El valor del discriminante es demasiado grande: supera el mayor número que se puede "
+             "representar."]
+    wait_for(lambda: (p.text_of(lines) or "").split("\n") == shown, what="the exercise's lines")
+    graph = p.find(window, name="Gráfica de la parábola")
+    expect("(3; 0)" in (graph.get_description() or ""), False, "the graph's description")
+    wait_results(p, ("3", "2", "1", REAL))
+    expect([p.text_of(p.box(name)) for name in ("Coeficiente a", "Coeficiente b", "Coeficiente c")],
+           ["1", "-5", "6"], "the boxes")
+    # Its PDF, saved through the file dialog: titled with this exercise, and its text this
+    # exercise's alone.
+    path = os.path.join(p.session.folder, "desbordado.pdf")
+    p.click(p.button("Guardar como PDF…", window))
+    p.window("Guardar la resolución como PDF")
+    time.sleep(0.5)
+    p.key("ctrl+a")
+    p.xdotool("type", "--delay", "5", "--", path)
+    p.key("Return")
+    wait_for(lambda: os.path.exists(path), what="the PDF")
+    wait_for(lambda: "Guardar la resolución como PDF" not in p.windows(), what="the dialog to close")
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    expect("Resolución de x² + 10²⁰⁰x + 1 = 0" in info, True, f"the PDF's title in {info!r}")
+    body = subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True,
+                          check=True).stdout
+    for solved in ("5x", "x₁"):
+        expect(solved in body, False, f"{solved!r} in the PDF: {body!r}")
+    expect("demasiado grande" in body, True, f"the reason in the PDF: {body!r}")
+    close_resolution(p)
+
+
 def scenario_nothing_behind_a_message_box(p):
     # A screen reader's "press" reaches Calcular and Borrar behind an open message box; neither
     # may run while it is open.
@@ -368,6 +413,7 @@ SCENARIOS = [
     scenario_working_on_hover,
     scenario_resolution,
     scenario_exercise,
+    scenario_beyond_the_doubles_after_a_solved_one,
     scenario_nothing_behind_a_message_box,
     scenario_clear,
     scenario_secondary_windows,
