@@ -50,6 +50,12 @@ std::vector<Radical> realRoots(const std::array<mpq_class, 3>& general) {
         return {{middle}};
     mpz_class radicand = discriminant.get_num() * discriminant.get_den(), factor = 1;
     notation::takeOutSquares(radicand, factor);
+    // A radicand too long to search for square factors may still be a square: its roots are
+    // rational, and no bar of a root is left over a square.
+    if (radicand != 1 && mpz_perfect_square_p(radicand.get_mpz_t())) {
+        factor *= sqrt(radicand);
+        radicand = 1;
+    }
     mpq_class spread(factor, discriminant.get_den());
     spread.canonicalize(); // GMP's arithmetic, and ==, take fractions in lowest terms only
     spread /= 2 * abs(a);

@@ -1671,10 +1671,11 @@ void TestSolver::signStudyOfExtremeRoots() {
     const solver::Writing writing(false, ",", "x");
     double slowest = 0;
     for (int i = 0; i < 600; ++i) {
-        // r and r + gap, or r ∓ gap·√2, for r up to 10^±300 and gaps down to 10⁻³³⁰; or a
+        // r and r + gap, or r ∓ gap·√2, for r up to 10^±300 and gaps down to 10⁻¹²⁰⁰; or a
         // coefficient past 10^±200.
         const mpq_class r = integer(-9, 9) * power(integer(-300, 300));
-        const mpq_class gap = power(-integer(0, 330));
+        // Now and then a gap whose square is too long to search for square factors in.
+        const mpq_class gap = power(-integer(0, i % 10 ? 330 : 1200));
         std::array<mpq_class, 3> general;
         switch (i % 3) {
         case 0: // (x − r)(x − r − gap)
