@@ -1517,6 +1517,22 @@ windows::ResolutionWindow* openResolution(Harness& h) {
     return h.window.resolutionWindow();
 }
 
+// What the main window shows: its boxes, Text1 to Text3 and Text5 to Text7, and Label1.
+QStringList mainWindowShows(Harness& h) {
+    QStringList texts;
+    for (const char* name : {"Text1", "Text2", "Text3", "Text5", "Text6", "Text7"})
+        texts << h.box(name)->text();
+    return texts << h.label("Label1");
+}
+
+// "Ejercicio:", opened with Ctrl+E once the main window has solved x² − 5x + 6 = 0.
+QLineEdit* exerciseAfterASolvedOne(Harness& h) {
+    h.type("1", "-5", "6");
+    h.press("Command1");
+    QTest::keyClick(h.box("Text1"), Qt::Key_E, Qt::ControlModifier);
+    return h.window.resolutionWindow()->findChild<QLineEdit*>(QStringLiteral("exercise"));
+}
+
 } // namespace
 
 void TestWindows::resolutionFollowsTheBoxes() {
@@ -1780,12 +1796,7 @@ void TestWindows::exerciseTypedWhole() {
                           "Forma general: a = 1, b = 1, c = −12"}));
     QVERIFY(lines[5].startsWith(QStringLiteral("Ecuación: x² + x − 12 = 0")));
     QVERIFY(resolution->graph()->graph().has_value());
-    const auto shown = [&h] {
-        QStringList texts;
-        for (const char* name : {"Text1", "Text2", "Text3", "Text5", "Text6", "Text7"})
-            texts << h.box(name)->text();
-        return texts << h.label("Label1");
-    };
+    const auto shown = [&h] { return mainWindowShows(h); };
     const QStringList solved = {"1", "1", "-12", "3", "-4", "49", "Solución real"};
     QCOMPARE(shown(), solved);
 
@@ -2069,11 +2080,8 @@ void TestWindows::exercisePastedWhole() {
     QFETCH(QString, line);
     Harness h;
     QVERIFY(h.showAndActivate());
-    h.type("1", "-5", "6");
-    h.press("Command1");
-    QTest::keyClick(h.box("Text1"), Qt::Key_E, Qt::ControlModifier);
+    QLineEdit* exercise = exerciseAfterASolvedOne(h);
     windows::ResolutionWindow* resolution = h.window.resolutionWindow();
-    auto* exercise = resolution->findChild<QLineEdit*>(QStringLiteral("exercise"));
     QGuiApplication::clipboard()->setText(pasted);
     exercise->clear();
     QTest::keyClick(exercise, Qt::Key_V, Qt::ControlModifier);
@@ -2099,18 +2107,9 @@ void TestWindows::exerciseBeyondTheDoublesAfterASolvedOne() {
     // a common factor brings within the doubles is solved so.
     Harness h;
     QVERIFY(h.showAndActivate());
-    h.type("1", "-5", "6");
-    h.press("Command1");
-    QTest::keyClick(h.box("Text1"), Qt::Key_E, Qt::ControlModifier);
+    QLineEdit* exercise = exerciseAfterASolvedOne(h);
     windows::ResolutionWindow* resolution = h.window.resolutionWindow();
-    auto* exercise = resolution->findChild<QLineEdit*>(QStringLiteral("exercise"));
-    const auto shown = [&h] {
-        QStringList texts;
-        for (const char* name : {"Text1", "Text2", "Text3", "Text5", "Text6", "Text7"})
-            texts << h.box(name)->text();
-        return texts << h.label("Label1");
-    };
-    const QStringList solved = shown();
+    const QStringList solved = mainWindowShows(h);
     exercise->setText(QStringLiteral("x² + 1e200x + 1 = 0"));
     QTest::keyClick(exercise, Qt::Key_Return);
     QCOMPARE(resolution->text(),
@@ -2119,13 +2118,13 @@ void TestWindows::exerciseBeyondTheDoublesAfterASolvedOne() {
                             "El valor del discriminante es demasiado grande: supera el mayor "
                             "número que se puede representar."));
     QVERIFY(!resolution->graph()->graph().has_value());
-    QCOMPARE(shown(), solved);
+    QCOMPARE(mainWindowShows(h), solved);
     QVERIFY(h.errors.isEmpty());
 
     exercise->setText(QStringLiteral("1e308x² = 1e308"));
     QTest::keyClick(exercise, Qt::Key_Return);
     QVERIFY(resolution->text().contains(QStringLiteral("\nDividimos entre 10³⁰⁸: x² − 1 = 0\n")));
-    QCOMPARE(shown(), QStringList({"1", "0", "-1", "1", "-1", "4", "Solución real"}));
+    QCOMPARE(mainWindowShows(h), QStringList({"1", "0", "-1", "1", "-1", "4", "Solución real"}));
     QVERIFY(resolution->graph()->graph().has_value());
 }
 

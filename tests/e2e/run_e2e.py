@@ -224,19 +224,23 @@ def scenario_resolution(p):
     close_resolution(p)
 
 
-def scenario_exercise(p):
-    # Ctrl+E opens the resolution with the cursor in "Ejercicio:". The exercise typed whole and
-    # Return: its steps to the general form, then its roots; the main window's boxes hold the
-    # same equation and its results.
+def type_exercise(p, typed):
+    """Ctrl+E, the exercise typed in "Ejercicio:" and Return: the window, its box and its lines."""
     p.key("ctrl+e")
     window = p.window("Resolución")
     box = p.find(window, name="Ejercicio", role="text")
     wait_for(lambda: p.focused(box), what="the focus in Ejercicio")
-    typed = "(x - 2)(x + 3) = 6"
     p.xdotool("type", "--delay", "10", "--", typed)
     wait_for(lambda: p.text_of(box) == typed, what="the exercise typed")
     p.key("Return")
-    lines = p.find(window, name="Resolución paso a paso", role="text")
+    return window, box, p.find(window, name="Resolución paso a paso", role="text")
+
+
+def scenario_exercise(p):
+    # Ctrl+E opens the resolution with the cursor in "Ejercicio:". The exercise typed whole and
+    # Return: its steps to the general form, then its roots; the main window's boxes hold the
+    # same equation and its results.
+    window, box, lines = type_exercise(p, "(x - 2)(x + 3) = 6")
     text = wait_for(lambda: (p.text_of(lines) or "").startswith("Ejercicio") and p.text_of(lines),
                     what="the exercise's steps")
     for line in ("Ejercicio: (x − 2)(x + 3) = 6",
@@ -270,15 +274,7 @@ def scenario_beyond_the_doubles_after_a_solved_one(p):
     # graph and no PDF of the solved one beside it, and the main window keeps it.
     calculate(p, "1", "-5", "6")
     wait_results(p, ("3", "2", "1", REAL))
-    p.key("ctrl+e")
-    window = p.window("Resolución")
-    box = p.find(window, name="Ejercicio", role="text")
-    wait_for(lambda: p.focused(box), what="the focus in Ejercicio")
-    typed = "x^2 + 1e200x + 1 = 0"
-    p.xdotool("type", "--delay", "10", "--", typed)
-    wait_for(lambda: p.text_of(box) == typed, what="the exercise typed")
-    p.key("Return")
-    lines = p.find(window, name="Resolución paso a paso", role="text")
+    window, _, lines = type_exercise(p, "x^2 + 1e200x + 1 = 0")
     shown = ["Ejercicio: x² + 10²⁰⁰x + 1 = 0", "Forma general: a = 1, b = 10²⁰⁰, c = 1",
              "El valor del discriminante es demasiado grande: supera el mayor número que se puede "
              "representar."]
