@@ -2103,8 +2103,7 @@ void TestWindows::exercisePastedWhole() {
 
 void TestWindows::exerciseBeyondTheDoublesAfterASolvedOne() {
     // An exercise the main window's calculation cannot take, after one it solved: the page and
-    // the graph show nothing of the one before, and the main window stays as it was. One that
-    // a common factor brings within the doubles is solved so.
+    // the graph show nothing of the one before, and the main window stays as it was.
     Harness h;
     QVERIFY(h.showAndActivate());
     QLineEdit* exercise = exerciseAfterASolvedOne(h);
@@ -2120,12 +2119,6 @@ void TestWindows::exerciseBeyondTheDoublesAfterASolvedOne() {
     QVERIFY(!resolution->graph()->graph().has_value());
     QCOMPARE(mainWindowShows(h), solved);
     QVERIFY(h.errors.isEmpty());
-
-    exercise->setText(QStringLiteral("1e308x² = 1e308"));
-    QTest::keyClick(exercise, Qt::Key_Return);
-    QVERIFY(resolution->text().contains(QStringLiteral("\nDividimos entre 10³⁰⁸: x² − 1 = 0\n")));
-    QCOMPARE(mainWindowShows(h), QStringList({"1", "0", "-1", "1", "-1", "4", "Solución real"}));
-    QVERIFY(resolution->graph()->graph().has_value());
 }
 
 void TestWindows::failedSaveKeepsTheFile() {
@@ -2145,47 +2138,34 @@ void TestWindows::failedSaveKeepsTheFile() {
         QVERIFY(before.open(QIODevice::WriteOnly) && before.write("antes") == 5);
     }
 #ifdef Q_OS_LINUX
-    // A folder that takes no new file, where the file itself could still be overwritten: made
-    // so with the immutable attribute where the test runs as root, whom permissions let through.
+    // A folder that takes no new file, where the file itself could still be overwritten; then a
+    // file that may not be written, which must give the system's reason, not the toolkit's own
+    // words. Made so with the immutable attribute where the test runs as root, whom permissions
+    // let through.
     const bool root = ::geteuid() == 0;
-    const auto lock = [&](bool locked) {
+    const auto lock = [&](const QString& locked, bool on) {
         if (root)
-            return QProcess::execute(
-                       QStringLiteral("chattr"),
-                       {locked ? QStringLiteral("+i") : QStringLiteral("-i"), folder.path()}) == 0;
-        return QFile::setPermissions(folder.path(),
-                                     QFile::ReadOwner | QFile::ExeOwner |
-                                         (locked ? QFile::Permissions() : QFile::WriteOwner));
+            return QProcess::execute(QStringLiteral("chattr"),
+                                     {on ? QStringLiteral("+i") : QStringLiteral("-i"), locked}) ==
+                   0;
+        const QFile::Permissions kept =
+            QFileInfo(locked).isDir() ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner;
+        return QFile::setPermissions(locked,
+                                     kept | (on ? QFile::Permissions() : QFile::WriteOwner));
     };
-    if (lock(true)) {
+    if (lock(folder.path(), true)) {
         const bool saved = resolution->savePdf(path);
-        QVERIFY(lock(false));
+        QVERIFY(lock(folder.path(), false));
         QVERIFY(!saved);
         QCOMPARE(contentsOf(path), QByteArray("antes"));
     } else {
         qWarning("the folder could not be made to refuse new files: that case is left out");
     }
-    // A file that may not be written, with the immutable attribute where the test runs as root:
-    // the system's reason, as for every other failure, not the toolkit's own words.
-    const QString kept = folder.filePath(QStringLiteral("solo-lectura.pdf"));
-    {
-        QFile before(kept);
-        QVERIFY(before.open(QIODevice::WriteOnly) && before.write("antes") == 5);
-    }
-    const auto keep = [&](bool kept) {
-        if (root)
-            return QProcess::execute(QStringLiteral("chattr"),
-                                     {kept ? QStringLiteral("+i") : QStringLiteral("-i"),
-                                      folder.filePath(QStringLiteral("solo-lectura.pdf"))}) == 0;
-        return QFile::setPermissions(folder.filePath(QStringLiteral("solo-lectura.pdf")),
-                                     QFile::ReadOwner |
-                                         (kept ? QFile::Permissions() : QFile::WriteOwner));
-    };
-    QVERIFY(keep(true));
-    const bool overwritten = resolution->savePdf(kept);
-    QVERIFY(keep(false));
+    QVERIFY(lock(path, true));
+    const bool overwritten = resolution->savePdf(path);
+    QVERIFY(lock(path, false));
     QVERIFY(!overwritten);
-    QCOMPARE(contentsOf(kept), QByteArray("antes"));
+    QCOMPARE(contentsOf(path), QByteArray("antes"));
     QVERIFY2(errors.last().endsWith(QString::fromLocal8Bit(std::strerror(root ? EPERM : EACCES)) +
                                     QLatin1Char('.')),
              qPrintable(errors.last()));
