@@ -10,6 +10,7 @@
 #include "solver/exercise_reading.h"
 #include "solver/exercise_writing.h"
 #include "solver/notation.h"
+#include "solver/resolution.h"
 #include "solver/text_boxes.h"
 
 #include <algorithm>
@@ -205,6 +206,7 @@ mpz_class denominators(const std::vector<Term>& terms, bool decimals) {
 struct BoxTexts {
     std::array<std::string, 3> texts;
     std::optional<std::string> refusal;
+    std::shared_ptr<const Resolution> resolution; // as the calculation works it out
 };
 
 BoxTexts boxTextsOf(const Writing& writing, const std::array<mpq_class, 3>& general) {
@@ -221,6 +223,7 @@ BoxTexts boxTextsOf(const Writing& writing, const std::array<mpq_class, 3>& gene
     WindowValues values;
     try {
         calculate(window, values);
+        boxes.resolution = window.resolution;
     } catch (const runtime::Error& error) {
         boxes.refusal = runtime::describe(error);
     }
@@ -251,6 +254,7 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
     Math typed = writing.shown(left) + Math(" " + relation + " ") +
                  (right ? writing.shown(*right) : Math("0"));
     written(right ? texts::kExerciseLine : texts::kExerciseNoRelation, {typed});
+    exercise.typed = typed;
     std::string last = typed.plain();
     // Each step written only where it changes what the line before it shows.
     const auto step = [&](std::string_view sentence, const Math& equation,
@@ -360,8 +364,16 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
         exercise.pieces = std::move(study.pieces);
         exercise.set = std::move(study.written);
         // One the main window cannot take is solved here alone.
-        if (degree == 2 && !boxes.refusal)
+        if (degree == 2 && !boxes.refusal) {
             exercise.boxes = boxes.texts;
+            exercise.resolution = boxes.resolution;
+            Graph graph = exercise.resolution->graph(places);
+            for (const Piece& piece : exercise.pieces)
+                graph.solution.push_back(
+                    {piece.lowValue, piece.highValue, piece.lowClosed, piece.highClosed});
+            graph.solutionText = study.solution.plain();
+            exercise.graph = std::move(graph);
+        }
         return;
     }
     if (degree == 2) {
@@ -378,6 +390,8 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
             return;
         }
         exercise.boxes = boxes.texts;
+        exercise.resolution = boxes.resolution;
+        exercise.graph = exercise.resolution->graph(places);
         return;
     }
     if (degree == 1) {
@@ -425,9 +439,10 @@ Exercise readExercise(std::string_view typed, std::string_view decimalSeparator,
         exercise.message = refusal.message;
         exercise.at = refusal.at;
         exercise.span = refusal.span;
-        if (exercise.lines.empty() && reading::wellFormed(typed))
-            exercise.lines.push_back(
-                sentence(texts::kExerciseLine, {Math::words(reading::visible(typed))}));
+        if (exercise.lines.empty() && reading::wellFormed(typed)) {
+            exercise.typed = Math::words(reading::visible(typed));
+            exercise.lines.push_back(sentence(texts::kExerciseLine, {exercise.typed}));
+        }
         exercise.lines.push_back(Math::words(refusal.message));
     } catch (const notation::TooLong&) {
         exercise.kind = Exercise::Kind::Error;

@@ -5,20 +5,23 @@
 #pragma once
 
 #include "solver/exercise_reading.h"
+#include "solver/graph.h"
 #include "solver/inequality.h"
 #include "solver/math_tree.h"
-#include "solver/resolution.h"
 
 #include <gmpxx.h>
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace solver {
+
+class Resolution;
 
 // The highest degree the expansion may reach on its way; an exercise whose terms go higher
 // before they cancel is refused as of that degree.
@@ -56,7 +59,13 @@ struct Exercise {
     std::string relation = "=";
     std::vector<Piece> pieces;
     std::string set;
-    // For a biquadratic: its graph, y = a·x⁴ + b·x² + c.
+    // The exercise as read, "x² − x − 1 ≥ 0"; for one that cannot be read, its text.
+    Math typed;
+    // For the second degree, and an inequality whose boxes are given: the whole resolution of
+    // the equation in the boxes, as "Calcular" works it out.
+    std::shared_ptr<const Resolution> resolution;
+    // Its graph at the decimals asked for: the parabola, with the set where an inequality holds;
+    // a biquadratic's y = a·x⁴ + b·x² + c; nothing for the other kinds.
     std::optional<Graph> graph;
     // For an error: the message, and where in the typed text it points (in characters, from
     // 0), with how many characters it spans (0 for a place between two).

@@ -317,8 +317,9 @@ private:
             Node right = signedFactor();
             if (kind == Token::Kind::Divide) {
                 if (holdsUnknown(right))
-                    throw Refusal{texts::filled(texts::kUnknownInDenominator, textOf(right)),
-                                  right.at, right.span};
+                    throw Refusal{
+                        texts::filled(texts::kUnknownInDenominator, typedAt(right.at, right.span)),
+                        right.at, right.span};
                 Node quotient{Node::Kind::Quotient};
                 quotient.at = node.at;
                 quotient.span = right.at + right.span - node.at;
@@ -363,14 +364,19 @@ private:
             const bool bracketed = peek().kind == Token::Kind::Open;
             if (bracketed)
                 next();
+            if (peek().kind == Token::Kind::End)
+                termMissing();
             if (peek().kind != Token::Kind::Number)
                 throw Refusal{texts::filled(texts::kBadExponent, peek().typed), peek().at,
                               peek().span};
             exponent = next();
             if (bracketed) {
-                if (peek().kind != Token::Kind::Close)
-                    throw Refusal{texts::filled(texts::kBadExponent, exponent.typed + peek().typed),
-                                  exponent.at, exponent.span + peek().span};
+                if (peek().kind != Token::Kind::Close) {
+                    // What stands in the brackets as typed, up to what should have closed them.
+                    const std::size_t span = peek().at + peek().span - exponent.at;
+                    throw Refusal{texts::filled(texts::kBadExponent, typedAt(exponent.at, span)),
+                                  exponent.at, span};
+                }
                 next();
             }
         }
@@ -454,13 +460,13 @@ private:
         }
     }
 
-    // The text a node was read from, as typed.
-    std::string textOf(const Node& node) const {
+    // The text typed from a place, as many characters as span.
+    std::string typedAt(std::size_t at, std::size_t span) const {
         std::size_t from = 0, characters = 0;
-        for (; from < m_typed.size() && characters < node.at; ++characters)
+        for (; from < m_typed.size() && characters < at; ++characters)
             from += lengthOf(static_cast<unsigned char>(m_typed[from]));
         std::size_t to = from;
-        for (; to < m_typed.size() && characters < node.at + node.span; ++characters)
+        for (; to < m_typed.size() && characters < at + span; ++characters)
             to += lengthOf(static_cast<unsigned char>(m_typed[to]));
         return std::string(m_typed.substr(from, to - from));
     }

@@ -169,13 +169,14 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
         const Math set = sets.set(study.pieces);
         study.written = set.plain();
         if (study.pieces.empty()) {
-            study.lines.push_back(Math::words(std::string(texts::kNothingSolves)));
+            study.solution = Math::words(std::string(texts::kNothingSolves));
             study.written = "\u2205";
         } else if (const std::optional<Math> rounded = sets.rounded()) {
-            study.lines.push_back(sentence(texts::kSolutionSetRounded, {set, *rounded}));
+            study.solution = sentence(texts::kSolutionSetRounded, {set, *rounded});
         } else {
-            study.lines.push_back(sentence(texts::kSolutionSet, {set}));
+            study.solution = sentence(texts::kSolutionSet, {set});
         }
+        study.lines.push_back(study.solution);
     };
     const bool closed = relation == "\u2264" || relation == "\u2265";
     std::vector<Term> polynomial;

@@ -29,6 +29,7 @@ struct SignStudy {
     std::vector<Math> lines;       // from "Ecuación asociada" to "Solución"
     std::vector<Piece> pieces;     // the solution set, in increasing order
     std::vector<mpq_class> points; // the number tried in each interval the roots make, in order
+    Math solution;                 // the last line: "Solución: (−2; 3)", "No tiene solución."
     std::string written;           // the set as the tables write it: "(−2, 3)", "ℝ", "∅"
 };
 

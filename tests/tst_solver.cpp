@@ -208,6 +208,7 @@ private slots:
     void inequalitySetsHoldWhereTheyShould();
     void signStudyOfExtremeRoots();
     void biquadraticSolutionsAreAllTheRoots();
+    void higherDegreesRefused();
 };
 
 void TestSolver::command_data() {
@@ -1351,6 +1352,10 @@ void TestSolver::exerciseRefused_data() {
     QTest::newRow("an inequality and an equation")
         << "x² ≤ 4 = x"
         << "Hay dos signos de relación («≤» y «=»): una ecuación tiene solo uno." << 7;
+    QTest::newRow("an exponent that is a sum") << "x^(2 + 1) = 0"
+                                               << "El exponente ha de ser un número entero de "
+                                                  "0 a 4, no «2 +»."
+                                               << 3;
     QTest::newRow("exponent") << "x^5 = 1"
                               << "El exponente ha de ser un número entero de 0 a 4, no «5»." << 2;
     QTest::newRow("division by zero") << "x/(1 − 1) = 1"
@@ -1393,6 +1398,15 @@ void TestSolver::exerciseRefused() {
     QCOMPARE(exercise.at, std::size_t(at));
     QCOMPARE(QString::fromStdString(exercise.lines.back().plain()), message);
     QVERIFY(exercise.boxes[0].empty());
+    // What is selected is one of the texts the message quotes, where it quotes what is typed.
+    QStringList quotes;
+    for (qsizetype from = message.indexOf(u'«'); from >= 0; from = message.indexOf(u'«', from + 1))
+        quotes << message.mid(from + 1, message.indexOf(u'»', from) - from - 1);
+    const QString selected = QString::fromUcs4(
+        typed.toUcs4().mid(qsizetype(exercise.at), qsizetype(exercise.span)).data(),
+        qsizetype(exercise.span));
+    if (exercise.span > 0 && !quotes.isEmpty() && !quotes.constFirst().startsWith(u"U+"))
+        QVERIFY2(quotes.contains(selected), qPrintable(selected));
     for (const solver::Math& line : exercise.lines)
         for (const char c : line.plain())
             QVERIFY2(static_cast<unsigned char>(c) >= 0x20, line.plain().c_str());
@@ -1696,25 +1710,32 @@ void TestSolver::signStudyOfExtremeRoots() {
 }
 
 void TestSolver::biquadraticSolutionsAreAllTheRoots() {
-    // a(x² − p)(x² − q) = 0 for p and q whole, halves or negative: every solution written makes
-    // a·t² + b·t + c zero exactly at its t = x², with t ≥ 0, and there are as many as the
-    // factors have real roots, counted apart from the solver: two for p > 0, one for p = 0.
+    // a(t − t₁)(t − t₂) in t = x², t₁ and t₂ whole, halves or negative, or p ± q√d surds of
+    // either sign: every solution written makes a·t² + b·t + c zero exactly at its t = x², with
+    // t ≥ 0, and there are as many as the factors have real roots, counted apart from the
+    // solver: two for t > 0, one for t = 0. Its table of values is y = a·x⁴ + b·x² + c.
     std::mt19937 random(4);
     const auto integer = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
+    const solver::Writing writing(false, ",", "x");
     for (int i = 0; i < 2000; ++i) {
         const int a = integer(1, 5) * (integer(0, 1) ? 1 : -1);
         mpq_class p(integer(-9, 9), integer(1, 2)), q(integer(-9, 9), integer(1, 2));
         p.canonicalize();
         q.canonicalize();
-        const std::array<mpq_class, 3> general{a, -a * (p + q), a * p * q};
-        const auto roots = [](const mpq_class& t) { return t > 0 ? 2u : t == 0 ? 1u : 0u; };
-        const std::size_t expected = roots(p) + (q != p ? roots(q) : 0);
-        const solver::Writing writing(false, ",", "x");
+        const int d = i % 2 ? 1 : 2 + integer(0, 1) * 3; // t₁, t₂ = p ± q√d, or p and q
+        const std::array<mpq_class, 3> general =
+            d == 1 ? std::array<mpq_class, 3>{a, -a * (p + q), a * p * q}
+                   : std::array<mpq_class, 3>{a, -2 * a * p, a * (p * p - q * q * d)};
+        const auto roots = [](double t) { return t > 0 ? 2u : t == 0 ? 1u : 0u; };
+        const double root = q.get_d() * std::sqrt(double(d));
+        const std::size_t expected =
+            d == 1 ? roots(p.get_d()) + (q != p ? roots(q.get_d()) : 0)
+                   : roots(p.get_d() + root) + (q != 0 ? roots(p.get_d() - root) : 0);
         const solver::Biquadratic solved = solver::solveBiquadratic(writing, general);
         const std::string name =
-            std::to_string(a) + "(x² − " + p.get_str() + ")(x² − " + q.get_str() + ")";
+            std::to_string(a) + "·t² + " + general[1].get_str() + "·t + " + general[2].get_str();
         QVERIFY2(solved.solutions.size() == expected, name.c_str());
         for (const solver::Biquadratic::Solution& x : solved.solutions) {
             const mpq_class &u = x.t.rational, &c = x.t.coefficient;
@@ -1723,6 +1744,39 @@ void TestSolver::biquadraticSolutionsAreAllTheRoots() {
             const mpq_class A = general[0] * (u * u + c * c * w) + general[1] * u + general[2];
             const mpq_class B = 2 * general[0] * u * c + general[1] * c;
             QVERIFY2(A == 0 && B == 0 && solver::compare(0, x.t) <= 0, name.c_str());
+        }
+        for (const solver::Graph::Value& value :
+             solver::graphOf(writing, general, solved, 2).table) {
+            const std::optional<mpq_class> x = valueOf(value.x), y = valueOf(value.y);
+            QVERIFY2(x && y && *y == (general[0] * *x * *x + general[1]) * *x * *x + general[2],
+                     (name + ": " + value.x + " → " + value.y).c_str());
+        }
+    }
+}
+
+void TestSolver::higherDegreesRefused() {
+    // Products that reach the third or fourth degree: refused by their degree where an odd power
+    // is left, a biquadratic only where none is.
+    std::mt19937 random(39);
+    const auto integer = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int i = 0; i < 500; ++i) {
+        const int p = integer(1, 9), q = integer(-9, 9), k = i % 3 ? integer(-3, 3) : 0;
+        const bool cubic = i % 2;
+        const std::string typed = cubic ? "x(x - " + std::to_string(p) + ")(x + " +
+                                              std::to_string(q) + ") = " + std::to_string(k)
+                                        : "(x² - " + std::to_string(p) + ")(x² + " +
+                                              std::to_string(q) + ") = " + std::to_string(k) + "x";
+        const solver::Exercise exercise = solver::readExercise(typed, ",");
+        using Kind = solver::Exercise::Kind;
+        if (!cubic && k == 0) {
+            QVERIFY2(exercise.kind == Kind::Biquadratic, typed.c_str());
+            QVERIFY2(oracle::sameEquation(typed, exercise.general, false, true), typed.c_str());
+        } else {
+            QVERIFY2(exercise.kind == Kind::Error &&
+                         exercise.message.starts_with(cubic ? "Es de grado 3" : "Es de grado 4"),
+                     typed.c_str());
         }
     }
 }

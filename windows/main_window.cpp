@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
@@ -333,49 +334,34 @@ void MainWindow::showExercise() {
 
 void MainWindow::solveExercise(const QString& typed) {
     guarded([this, &typed] {
-        const solver::Exercise exercise =
-            solver::readExercise(typed.toStdString(), decimalSeparator());
-        if (!exercise.boxes[0].empty()) {
-            // The same equation in the boxes (an inequality's associated one), calculated as
-            // "Calcular" does; its resolution then follows the exercise's steps, and an
-            // inequality's set is drawn on its graph.
-            std::array<QString, 3> typedBefore;
-            const solver::WindowValues valuesBefore = m_values;
-            for (std::size_t i = 0; i < m_inputs.size(); ++i) {
-                typedBefore[i] = m_inputs[i]->text();
-                m_inputs[i]->setText(QString::fromStdString(exercise.boxes[i]));
-            }
-            try {
-                solver::calculate(*this, m_values);
-            } catch (...) {
-                // The exercise found that the calculation takes these boxes: should it not, this
-                // window stays as it was, and no other equation is described beside the steps.
-                for (std::size_t i = 0; i < m_inputs.size(); ++i)
-                    m_inputs[i]->setText(typedBefore[i]);
-                m_values = valuesBefore;
-                m_resolution->describe(nullptr, QString::fromStdString(decimalSeparator()));
-                m_resolution->showExercise(typed);
-                throw;
-            }
-            m_resolution->showExercise(typed);
-            if (exercise.kind == solver::Exercise::Kind::Inequality) {
-                std::vector<solver::Band> bands;
-                for (const solver::Piece& piece : exercise.pieces)
-                    bands.push_back(
-                        {piece.lowValue, piece.highValue, piece.lowClosed, piece.highClosed});
-                m_resolution->graph()->setSolution(
-                    std::move(bands), QString::fromStdString(exercise.lines.back().plain()));
-            }
-            return;
+        // Read once, at the decimals "Resolución" shows, which shows it as it was read.
+        const auto exercise = std::make_shared<const solver::Exercise>(
+            solver::readExercise(typed.toStdString(), decimalSeparator(), m_resolution->places()));
+        const auto shown = qScopeGuard([&] {
+            m_resolution->showExercise(typed, exercise);
+            if (exercise->kind == solver::Exercise::Kind::Error)
+                m_resolution->pointAt(exercise->at, exercise->span);
+        });
+        if (exercise->boxes[0].empty())
+            return; // any kind but the second degree leaves this window as it is
+        // The same equation in the boxes (an inequality's associated one), calculated as
+        // "Calcular" does.
+        std::array<QString, 3> typedBefore;
+        const solver::WindowValues valuesBefore = m_values;
+        for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+            typedBefore[i] = m_inputs[i]->text();
+            m_inputs[i]->setText(QString::fromStdString(exercise->boxes[i]));
         }
-        // Any other kind is described alone, this window left as it is.
-        m_resolution->describe(nullptr, QString::fromStdString(decimalSeparator()));
-        if (exercise.graph)
-            m_resolution->showExercise(typed, *exercise.graph);
-        else
-            m_resolution->showExercise(typed);
-        if (exercise.kind == solver::Exercise::Kind::Error)
-            m_resolution->pointAt(exercise.at, exercise.span);
+        try {
+            solver::calculate(*this, m_values);
+        } catch (...) {
+            // The exercise found that the calculation takes these boxes: should it not, this
+            // window stays as it was.
+            for (std::size_t i = 0; i < m_inputs.size(); ++i)
+                m_inputs[i]->setText(typedBefore[i]);
+            m_values = valuesBefore;
+            throw;
+        }
     });
 }
 

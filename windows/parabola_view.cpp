@@ -45,20 +45,7 @@ void ParabolaView::setGraph(std::optional<solver::Graph> graph, const QString& d
 }
 
 void ParabolaView::relabel(solver::Graph graph) {
-    if (m_graph && graph.solution.empty()) {
-        graph.solution = std::move(m_graph->solution);
-        graph.solutionText = std::move(m_graph->solutionText);
-    }
     m_graph = std::move(graph);
-    describe();
-    update();
-}
-
-void ParabolaView::setSolution(std::vector<solver::Band> bands, const QString& said) {
-    if (!m_graph)
-        return;
-    m_graph->solution = std::move(bands);
-    m_graph->solutionText = said.toStdString();
     describe();
     update();
 }

@@ -29,12 +29,8 @@ public:
     // The graph to draw, with the window's decimal separator; nothing before an equation is
     // solved.
     void setGraph(std::optional<solver::Graph> graph, const QString& decimalSeparator);
-    // The same equation's graph with other labels: the view stays as it is, and so does the
-    // solution of an inequality.
+    // The same equation's graph with other labels: the view stays as it is.
     void relabel(solver::Graph graph);
-    // Where an inequality on this parabola holds, drawn thick on the x axis, and the sentence
-    // that says it, which the description ends with.
-    void setSolution(std::vector<solver::Band> bands, const QString& said);
     const std::optional<solver::Graph>& graph() const { return m_graph; }
     // Back to the part of the plane the solver chose (widened to one scale where that is asked).
     void fit();

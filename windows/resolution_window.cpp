@@ -64,9 +64,17 @@ ResolutionWindow::ResolutionWindow(QWidget* parent)
     m_errorReporter = [this](const QString& text) { runtime::reportError(this, text); };
 
     connect(m_ui->decimals, &QSpinBox::valueChanged, this, [this] {
+        // An exercise is read again at the decimals chosen, once; the graph keeps its view.
+        if (m_exercise)
+            m_exercise = std::make_shared<const solver::Exercise>(
+                solver::readExercise(m_typed.toStdString(), m_separator.toStdString(), places()));
         showLines();
-        if (m_resolution) // the same view, its values at the decimals chosen
-            m_ui->graph->relabel(m_resolution->graph(m_ui->decimals->value()));
+        const std::optional<solver::Graph> graph =
+            m_exercise     ? m_exercise->graph
+            : m_resolution ? std::optional(m_resolution->graph(places()))
+                           : std::nullopt;
+        if (graph)
+            m_ui->graph->relabel(*graph);
         showTable();
     });
     // A command of a button: none while a dialog of the program is open, which an
@@ -155,35 +163,33 @@ void ResolutionWindow::describe(std::shared_ptr<const solver::Resolution> resolu
     m_resolution = std::move(resolution);
     m_exercise.reset();
     m_separator = decimalSeparator;
-    m_ui->graph->setGraph(m_resolution ? std::optional(m_resolution->graph(m_ui->decimals->value()))
-                                       : std::nullopt,
-                          decimalSeparator);
-    for (QPushButton* command : {m_ui->savePdf, m_ui->saveImage, m_ui->fit})
-        command->setEnabled(m_resolution != nullptr);
+    showGraph(m_resolution ? std::optional(m_resolution->graph(places())) : std::nullopt);
+    m_ui->savePdf->setEnabled(m_resolution != nullptr);
     showLines();
-    showTable();
 }
 
-void ResolutionWindow::showExercise(const QString& typed) {
-    m_exercise = typed;
+void ResolutionWindow::showExercise(const QString& typed,
+                                    std::shared_ptr<const solver::Exercise> exercise) {
+    m_typed = typed;
+    m_exercise = std::move(exercise);
+    showGraph(m_exercise->graph);
     m_ui->savePdf->setEnabled(true);
     showLines();
 }
 
-std::vector<solver::Math> ResolutionWindow::exerciseLines() const {
-    if (!m_exercise)
-        return {};
-    return solver::readExercise(m_exercise->toStdString(), m_separator.toStdString(),
-                                m_ui->decimals->value())
-        .lines;
+int ResolutionWindow::places() const {
+    return m_ui->decimals->value();
 }
 
-void ResolutionWindow::showExercise(const QString& typed, solver::Graph graph) {
+const solver::Resolution* ResolutionWindow::resolution() const {
+    return m_exercise ? m_exercise->resolution.get() : m_resolution.get();
+}
+
+void ResolutionWindow::showGraph(std::optional<solver::Graph> graph) {
+    for (QPushButton* command : {m_ui->saveImage, m_ui->fit})
+        command->setEnabled(graph.has_value());
     m_ui->graph->setGraph(std::move(graph), m_separator);
-    for (QPushButton* command : {m_ui->savePdf, m_ui->saveImage, m_ui->fit})
-        command->setEnabled(true);
     showTable();
-    showExercise(typed);
 }
 
 void ResolutionWindow::focusExercise() {
@@ -222,9 +228,11 @@ void ResolutionWindow::showTable() {
 }
 
 void ResolutionWindow::showLines() {
-    std::vector<solver::Math> lines = exerciseLines();
-    if (m_resolution)
-        for (solver::Math& line : m_resolution->typeset(m_ui->decimals->value()))
+    std::vector<solver::Math> lines;
+    if (m_exercise)
+        lines = m_exercise->lines;
+    if (const solver::Resolution* equation = resolution())
+        for (solver::Math& line : equation->typeset(places()))
             lines.push_back(std::move(line));
     if (lines.empty())
         lines.push_back(
@@ -240,10 +248,11 @@ QString ResolutionWindow::latex() const {
     if (!m_resolution && !m_exercise)
         return {};
     QStringList lines;
-    for (const solver::Math& line : exerciseLines())
-        lines << QString::fromStdString(line.latex());
-    if (m_resolution)
-        for (const std::string& line : m_resolution->latex(m_ui->decimals->value()))
+    if (m_exercise)
+        for (const solver::Math& line : m_exercise->lines)
+            lines << QString::fromStdString(line.latex());
+    if (const solver::Resolution* equation = resolution())
+        for (const std::string& line : equation->latex(places()))
             lines << QString::fromStdString(line);
     // One paragraph each, as a document's body takes them.
     return lines.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
@@ -317,18 +326,12 @@ bool ResolutionWindow::savePdf(const QString& path) {
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-        // Titled with the exercise typed where there is one (its first line, less its word),
-        // else with the equation described.
+        // Titled with the exercise typed where there is one, else with the equation described.
         solver::Math title = solver::Math::words(std::string(texts::kResolutionTitle));
-        if (const std::vector<solver::Math> lines = exerciseLines();
-            !lines.empty() && lines.front().parts().size() > 1) {
-            solver::Math exercise;
-            for (std::size_t i = 1; i < lines.front().parts().size(); ++i)
-                exercise += lines.front().parts()[i];
-            title = solver::sentence(texts::kPdfTitle, {exercise});
-        } else if (m_resolution) {
+        if (m_exercise && !m_exercise->typed.empty())
+            title = solver::sentence(texts::kPdfTitle, {m_exercise->typed});
+        else if (m_resolution)
             title = solver::sentence(texts::kPdfTitle, {m_resolution->equation()});
-        }
         writer.setTitle(QString::fromStdString(title.plain()));
         writer.setCreator(QStringLiteral("Brimel"));
         QPainter painter(&writer);

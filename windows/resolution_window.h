@@ -20,6 +20,7 @@ class ResolutionWindow;
 namespace solver {
 class Math;
 class Resolution;
+struct Exercise;
 struct Graph;
 } // namespace solver
 
@@ -42,11 +43,11 @@ public:
     // equation is solved, or after the boxes are emptied.
     void describe(std::shared_ptr<const solver::Resolution> resolution,
                   const QString& decimalSeparator);
-    // The steps of the exercise typed, at the decimals chosen, shown before the resolution
-    // described (if any), until the next describe().
-    void showExercise(const QString& typed);
-    // The same, with its own graph (a biquadratic's), where no resolution is described.
-    void showExercise(const QString& typed, solver::Graph graph);
+    // An exercise typed, read at the decimals chosen (places()): its lines, its equation's
+    // resolution and its graph, until the next describe(); read again when the decimals change.
+    void showExercise(const QString& typed, std::shared_ptr<const solver::Exercise> exercise);
+    // The decimals chosen for the values.
+    int places() const;
     // The cursor in "Ejercicio:", its text selected to be typed over.
     void focusExercise();
     // Selects span characters of "Ejercicio:" from at: where what it holds cannot be read.
@@ -85,10 +86,14 @@ private:
                     bool (ResolutionWindow::*save)(const QString&));
 
     std::unique_ptr<Ui::ResolutionWindow> m_ui;
+    // What is shown: the equation described, or the exercise typed as it was read.
     std::shared_ptr<const solver::Resolution> m_resolution;
-    std::optional<QString> m_exercise; // the exercise whose steps are shown
-    // Its lines at the decimals chosen.
-    std::vector<solver::Math> exerciseLines() const;
+    QString m_typed;
+    std::shared_ptr<const solver::Exercise> m_exercise;
+    // The resolution whose lines follow the exercise's, or the one described.
+    const solver::Resolution* resolution() const;
+    // The graph shown, and the commands that need one.
+    void showGraph(std::optional<solver::Graph> graph);
     QString m_separator = QStringLiteral(",");
     Reporter m_errorReporter;
 };
