@@ -378,9 +378,9 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
     }
     if (degree == 2) {
         exercise.kind = Exercise::Kind::SecondDegree;
-        const std::array<mpq_class, 3>& general = exercise.general;
-        written(texts::kGeneralForm, {writing.rational(general[0]), writing.rational(general[1]),
-                                      writing.rational(general[2])});
+        const std::array<mpq_class, 3>& abc = exercise.general;
+        written(texts::kGeneralForm,
+                {writing.rational(abc[0]), writing.rational(abc[1]), writing.rational(abc[2])});
         if (boxes.refusal) {
             exercise.kind = Exercise::Kind::Error;
             exercise.message = *boxes.refusal;

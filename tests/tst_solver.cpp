@@ -1402,9 +1402,8 @@ void TestSolver::exerciseRefused() {
     QStringList quotes;
     for (qsizetype from = message.indexOf(u'«'); from >= 0; from = message.indexOf(u'«', from + 1))
         quotes << message.mid(from + 1, message.indexOf(u'»', from) - from - 1);
-    const QString selected = QString::fromUcs4(
-        typed.toUcs4().mid(qsizetype(exercise.at), qsizetype(exercise.span)).data(),
-        qsizetype(exercise.span));
+    const QString selected =
+        QString::fromStdU32String(typed.toStdU32String().substr(exercise.at, exercise.span));
     if (exercise.span > 0 && !quotes.isEmpty() && !quotes.constFirst().startsWith(u"U+"))
         QVERIFY2(quotes.contains(selected), qPrintable(selected));
     for (const solver::Math& line : exercise.lines)
