@@ -5,6 +5,7 @@
 #include "solver/text_boxes.h"
 #include "windows/about_window.h"
 #include "windows/application.h"
+#include "windows/design.h"
 #include "windows/graph_layout.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"
@@ -49,6 +50,7 @@
 #include <vector>
 
 #ifdef Q_OS_LINUX
+#include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -291,6 +293,11 @@ private slots:
     void graphCrossesTheAxisAtTheRoots();
     void resolutionSaved();
     void exerciseTypedWhole();
+    void radicalBarCoversItsRadicand();
+    void everyKindFollowsTheDecimals_data();
+    void everyKindFollowsTheDecimals();
+    void inequalityEndsAsTaken_data();
+    void inequalityEndsAsTaken();
     void exercisePastedWhole_data();
     void exercisePastedWhole();
     void exerciseBeyondTheDoublesAfterASolvedOne();
@@ -1849,6 +1856,13 @@ void TestWindows::exerciseTypedWhole() {
     QCOMPARE(colourAt(1.5), windows::ParabolaView::kSolution);
     QVERIFY(colourAt(4) != windows::ParabolaView::kSolution);
 
+    // One of the first degree leaves the main window as it was.
+    const QStringList before = shown();
+    exercise->setText(QStringLiteral("3x + 1 < 2x − 5"));
+    QTest::keyClick(exercise, Qt::Key_Return);
+    QVERIFY(resolution->text().endsWith(QStringLiteral("Solución: (−∞; −6)")));
+    QCOMPARE(shown(), before);
+
     // Its rounded ends at the decimals chosen, as every line.
     exercise->setText(QStringLiteral("x^2 - x - 1 >= 0"));
     QTest::keyClick(exercise, Qt::Key_Return);
@@ -2057,6 +2071,128 @@ void TestWindows::linesLaidOutAsABook() {
     }
 }
 
+void TestWindows::radicalBarCoversItsRadicand() {
+    // Drawn, not only laid out: a radical's bar, its first row of ink, runs from the sign past
+    // the last ink of its radicand, which lies below it.
+    QFont font(windows::shownFace(QStringLiteral("Verdana")));
+    font.setPixelSize(16);
+    for (const solver::Math& radical :
+         {solver::Math::root("123456789"), solver::Math::root(solver::Math::fraction("1", "2")),
+          solver::Math::root(solver::Math("x") + " + 1")}) {
+        const windows::MathBox box = windows::layOut(radical, font);
+        QImage image(int(box.width) + 8, int(box.ascent + box.descent) + 8, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            windows::paint(painter, box, QPointF(4, 4 + box.ascent));
+        }
+        // The columns with ink in rows [from, to).
+        const auto inked = [&](int from, int to) {
+            std::vector<int> columns;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = from; y < to; ++y)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        columns.push_back(x);
+                        break;
+                    }
+            return columns;
+        };
+        int bar = 0;
+        while (bar < image.height() && inked(bar, bar + 1).empty())
+            ++bar;
+        const std::vector<int> barInk = inked(bar, bar + 1);
+        const int under = bar + int(std::ceil(box.thickness)) + 2;
+        const double from = 4 + box.parts[0].offset.x();
+        std::vector<int> radicand;
+        for (const int x : inked(under, image.height()))
+            if (x >= from)
+                radicand.push_back(x);
+        const QString name = QString::fromStdString(radical.plain());
+        QVERIFY2(!barInk.empty() && !radicand.empty(), qPrintable(name));
+        QVERIFY2(barInk.front() <= radicand.front() && barInk.back() >= radicand.back(),
+                 qPrintable(name));
+    }
+}
+
+void TestWindows::everyKindFollowsTheDecimals_data() {
+    QTest::addColumn<QString>("typed"); // in "Ejercicio:", or nothing for 1, −1, −1 and Calcular
+    QTest::addColumn<QString>("value"); // at four decimals, in the graph's sentence
+    QTest::addColumn<bool>("inLines");  // and in the lines too
+    QTest::addColumn<QString>("title"); // of the PDF
+    QTest::newRow("Calcular") << ""
+                              << "1,6180" << true << "Resolución de x² − x − 1 = 0";
+    QTest::newRow("second degree") << "x^2 = x + 1"
+                                   << "1,6180" << true << "Resolución de x² = x + 1";
+    QTest::newRow("inequality") << "x^2 - x - 1 >= 0"
+                                << "1,6180" << true << "Resolución de x² − x − 1 ≥ 0";
+    QTest::newRow("biquadratic, its solutions exact")
+        << "x^4 - 5x^2 + 5 = 0"
+        << "1,1756" << false << "Resolución de x⁴ − 5x² + 5 = 0";
+}
+
+void TestWindows::everyKindFollowsTheDecimals() {
+    // Decimales relabels every kind's lines, graph and the graph's sentence; the PDF is titled
+    // with what was typed.
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+    QFETCH(bool, inLines);
+    QFETCH(QString, title);
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    h.type("1", "-1", "-1");
+    h.press("Command1");
+    windows::ResolutionWindow* resolution = openResolution(h);
+    if (!typed.isEmpty()) {
+        auto* exercise = resolution->findChild<QLineEdit*>(QStringLiteral("exercise"));
+        exercise->setText(typed);
+        QTest::keyClick(exercise, Qt::Key_Return);
+    }
+    resolution->findChild<QSpinBox*>(QStringLiteral("decimals"))->setValue(4);
+    QVERIFY2(resolution->text().contains(value) == inLines, qPrintable(resolution->text()));
+    QVERIFY2(resolution->graph()->description().contains(value),
+             qPrintable(resolution->graph()->description()));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) reads the PDF back");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("resolucion.pdf"));
+    QVERIFY(resolution->savePdf(pdf));
+    QVERIFY2(pageText(pdftotext, pdf).startsWith(lettersAndDigits(title)),
+             qPrintable(pageText(pdftotext, pdf)));
+}
+
+void TestWindows::inequalityEndsAsTaken_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("<") << "x^2 - x - 6 < 0" << false;
+    QTest::newRow("≥") << "x^2 - x - 6 >= 0" << true;
+    QTest::newRow("≤") << "x^2 - x - 6 <= 0" << true;
+}
+
+void TestWindows::inequalityEndsAsTaken() {
+    // The ends of the set, −2 and 3, drawn as dots filled where the relation takes them in, and
+    // hollow where it does not.
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    Harness h;
+    QVERIFY(h.showAndActivate());
+    QLineEdit* exercise = exerciseAfterASolvedOne(h);
+    exercise->setText(typed);
+    QTest::keyClick(exercise, Qt::Key_Return);
+    windows::ParabolaView* graph = h.window.resolutionWindow()->graph();
+    const QRectF area(QPointF(0, 0), graph->size());
+    QImage image(graph->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        graph->paint(painter, area);
+    }
+    for (const double end : {-2.0, 3.0}) {
+        const QRgb centre = image.pixel(graph->pixelOf({end, 0}, area).toPoint()) & 0xFFFFFF;
+        QCOMPARE(centre == windows::ParabolaView::kSolution, taken);
+    }
+}
+
 void TestWindows::exercisePastedWhole_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QStringList>("boxes"); // Text1 to Text3 after Return
@@ -2140,33 +2276,33 @@ void TestWindows::failedSaveKeepsTheFile() {
 #ifdef Q_OS_LINUX
     // A folder that takes no new file, where the file itself could still be overwritten; then a
     // file that may not be written, which must give the system's reason, not the toolkit's own
-    // words. Made so with the immutable attribute where the test runs as root, whom permissions
-    // let through.
+    // words. Root, whom permissions let through, saves as "nobody" here, as a person would.
     const bool root = ::geteuid() == 0;
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t user = root ? (nobody ? nobody->pw_uid : 65534) : ::geteuid();
+    QVERIFY(::chown(qPrintable(folder.path()), user, gid_t(-1)) == 0 &&
+            ::chown(qPrintable(path), user, gid_t(-1)) == 0);
     const auto lock = [&](const QString& locked, bool on) {
-        if (root)
-            return QProcess::execute(QStringLiteral("chattr"),
-                                     {on ? QStringLiteral("+i") : QStringLiteral("-i"), locked}) ==
-                   0;
         const QFile::Permissions kept =
             QFileInfo(locked).isDir() ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner;
-        return QFile::setPermissions(locked,
-                                     kept | (on ? QFile::Permissions() : QFile::WriteOwner));
+        QVERIFY(
+            QFile::setPermissions(locked, kept | (on ? QFile::Permissions() : QFile::WriteOwner)));
     };
-    if (lock(folder.path(), true)) {
+    const auto saveAsUser = [&] {
+        // Real and effective alike: Qt asks access(), which answers for the real one.
+        QVERIFY(!root || ::setresuid(user, user, 0) == 0);
         const bool saved = resolution->savePdf(path);
-        QVERIFY(lock(folder.path(), false));
+        QVERIFY(!root || ::setresuid(0, 0, 0) == 0);
         QVERIFY(!saved);
         QCOMPARE(contentsOf(path), QByteArray("antes"));
-    } else {
-        qWarning("the folder could not be made to refuse new files: that case is left out");
+    };
+    for (const QString& locked : {folder.path(), path}) {
+        lock(locked, true);
+        saveAsUser();
+        lock(locked, false);
     }
-    QVERIFY(lock(path, true));
-    const bool overwritten = resolution->savePdf(path);
-    QVERIFY(lock(path, false));
-    QVERIFY(!overwritten);
-    QCOMPARE(contentsOf(path), QByteArray("antes"));
-    QVERIFY2(errors.last().endsWith(QString::fromLocal8Bit(std::strerror(root ? EPERM : EACCES)) +
+    // The system's reason, in the words Qt gives it (its own, translated, for this one).
+    QVERIFY2(errors.last().endsWith(QCoreApplication::translate("QIODevice", "Permission denied") +
                                     QLatin1Char('.')),
              qPrintable(errors.last()));
     // A disk nearly full takes part of the file, then refuses the rest: here a limit on the
