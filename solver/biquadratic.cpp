@@ -3,6 +3,7 @@
 
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
+#include "solver/discriminant.h"
 #include "solver/notation.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class,
     lines.push_back(inT.equation(terms, {}));
 
     // Δ = b² − 4ac = (−5)² − 4·1·4 = 9
-    const mpq_class discriminant = b * b - 4 * a * c;
+    const mpq_class discriminant = discriminantOf(general);
     lines.push_back(
         Math("\u0394 = ") + Math::power(Math("b"), "2") +
         Math(std::string(" ") + kMinus + " 4ac = ") + Math::power(factor(writing, b), "2") +
@@ -157,7 +158,7 @@ Graph graphOf(const Writing& writing, const std::array<mpq_class, 3>& general,
         terms.push_back({c, 0});
     graph.function = "y = " + writing.sum(terms).plain();
     // a(t − t₁)(t − t₂) or a((t − h)² + m²) in t = x².
-    const mpq_class discriminant = b * b - 4 * a * c;
+    const mpq_class discriminant = discriminantOf(general);
     const double middle = mpq_class(-b / (2 * a)).get_d();
     const double spread = std::sqrt(std::fabs(discriminant.get_d())) / (2 * std::fabs(a.get_d()));
     graph.curve.squared = true;
@@ -184,7 +185,7 @@ Graph graphOf(const Writing& writing, const std::array<mpq_class, 3>& general,
     // Where it turns besides x = 0: x² = −b/(2a) where that is positive.
     const mpq_class turn = -b / (2 * a);
     if (turn > 0) {
-        const mpq_class y = c - b * b / (4 * a);
+        const mpq_class y = -discriminantOf(general) / (4 * a);
         const Math square = rootOf(writing, {turn}, writing.rational(turn));
         for (const int side : {-1, 1})
             mark(MarkedPoint::Kind::Vertex, side < 0 ? Math(std::string(kMinus)) + square : square,

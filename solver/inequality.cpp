@@ -3,6 +3,7 @@
 
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
+#include "solver/discriminant.h"
 #include "solver/notation.h"
 
 #include <cmath>
@@ -224,7 +225,7 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
     }
 
     const Math equation = left + Math(" = 0");
-    const mpq_class discriminant = b * b - 4 * a * c;
+    const mpq_class discriminant = discriminantOf(general);
     if (discriminant < 0) {
         study.lines.push_back(
             sentence(texts::kAssociatedNoRoots, {equation, writing.rational(discriminant)}));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "solver/integer_equation.h"
 
+#include "solver/discriminant.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -84,7 +86,7 @@ IntegerEquation::IntegerEquation(const runtime::Number& typedA, const runtime::N
             *integers[i] = significandOf(typed[i]->exact) *
                            (denominator / mpz_class(typed[i]->denominator.significand)) *
                            power(10, exponents[i] - common);
-    discriminant = b * b - 4 * a * c;
+    discriminant = discriminantOf(a, b, c);
     discriminantExponent = 2 * common - 2 * scale;
 }
 

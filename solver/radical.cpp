@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "solver/radical.h"
 
+#include "solver/discriminant.h"
 #include "solver/notation.h"
 
 #include <mpfr.h>
@@ -41,8 +42,8 @@ int compare(const mpq_class& q, const Radical& s) {
 }
 
 std::vector<Radical> realRoots(const std::array<mpq_class, 3>& general) {
-    const mpq_class &a = general[0], &b = general[1], &c = general[2];
-    const mpq_class discriminant = b * b - 4 * a * c;
+    const mpq_class &a = general[0], &b = general[1];
+    const mpq_class discriminant = discriminantOf(general);
     const mpq_class middle = -b / (2 * a);
     if (discriminant < 0)
         return {};

@@ -6,6 +6,7 @@
 
 #include "runtime/number_text.h"
 #include "solver/coefficient.h"
+#include "solver/discriminant.h"
 #include "solver/notation.h"
 #include "solver/rounding.h"
 
@@ -42,7 +43,7 @@ public:
                 notation::Typed(coefficients[1], separator),
                 notation::Typed(coefficients[2], separator)},
           a(typed[0].value), b(typed[1].value), c(typed[2].value), vertexX(-b / (2 * a)),
-          vertexY((4 * a * c - b * b) / (4 * a)),
+          vertexY(-discriminantOf(a, b, c) / (4 * a)),
           m_writer(notation::writesFractions(coefficients), separator),
           m_between(runtime::coordinateSeparator(separator)) {}
 
