@@ -245,13 +245,13 @@ mpq_class commonFactor(const std::array<mpq_class, 3>& general) {
 
 void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& right,
             std::string_view separator, int places) {
-    const std::string& relation = exercise.relation;
+    const Relation relation = exercise.relation;
     const bool decimals = typedWithDecimals(left) || (right && typedWithDecimals(*right));
     const Writing writing(decimals, std::string(separator), exercise.unknown);
     const auto written = [&](std::string_view sentence, std::initializer_list<Math> arguments) {
         exercise.lines.push_back(solver::sentence(sentence, arguments));
     };
-    Math typed = writing.shown(left) + Math(" " + relation + " ") +
+    Math typed = writing.shown(left) + Math(" " + std::string(symbol(relation)) + " ") +
                  (right ? writing.shown(*right) : Math("0"));
     written(right ? texts::kExerciseLine : texts::kExerciseNoRelation, {typed});
     exercise.typed = typed;
@@ -303,12 +303,12 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
     const Math general = writing.equation(collected, {}, relation);
     // A first-degree equation is said to be one on the line that reduces it.
     const int degree = degreeOf(reduced);
-    if (degree != 1 || relation != "=")
+    if (degree != 1 || relation != Relation::Equal)
         step(texts::kCollectTerms, general);
 
     for (std::size_t k = 0; k < 3; ++k)
         exercise.general[k] = reduced[2 - k];
-    if (degree == 4 && reduced[3] == 0 && reduced[1] == 0 && relation == "=") {
+    if (degree == 4 && reduced[3] == 0 && reduced[1] == 0 && relation == Relation::Equal) {
         // a·x⁴ + b·x² + c = 0: through t = x².
         exercise.kind = Exercise::Kind::Biquadratic;
         exercise.general = {reduced[4], reduced[2], reduced[0]};
@@ -356,7 +356,7 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
                  {writing.rational(factor)});
         }
     }
-    if (relation != "=") {
+    if (relation != Relation::Equal) {
         exercise.kind = Exercise::Kind::Inequality;
         SignStudy study = studySigns(writing, exercise.general, relation, places);
         for (Math& line : study.lines)

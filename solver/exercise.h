@@ -54,9 +54,9 @@ struct Exercise {
     // For the first degree: its solution, exact ("−3/2", "0,6"); for a biquadratic its distinct
     // real solutions in increasing order, separated by "; " ("−2; −1; 1; 2"), or "∅".
     std::string solution;
-    // The relation once reduced, "=", "<", ">", "≤" or "≥"; for an inequality the set where it
-    // holds, in pieces and as the tables write it ("(−2, 3)", "ℝ", "∅").
-    std::string relation = "=";
+    // The relation between the sides; for an inequality the set where it holds, in pieces and
+    // as the tables write it ("(−2, 3)", "ℝ", "∅").
+    Relation relation = Relation::Equal;
     std::vector<Piece> pieces;
     std::string set;
     // The exercise as read, "x² − x − 1 ≥ 0"; for one that cannot be read, its text.

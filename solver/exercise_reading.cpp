@@ -248,12 +248,19 @@ public:
         if (peek().kind == Token::Kind::Relation) {
             const Token relation = next();
             // "<=" and "=<" are "≤", as a book prints them.
-            static const std::pair<std::string_view, std::string_view> kWritten[] = {
-                {"<=", "\u2264"}, {"=<", "\u2264"}, {">=", "\u2265"}, {"=>", "\u2265"}};
-            read.relation = relation.text;
-            for (const auto& [typed, printed] : kWritten)
+            static const std::pair<std::string_view, Relation> kMeant[] = {
+                {"=", Relation::Equal},
+                {"<", Relation::Less},
+                {">", Relation::Greater},
+                {"\u2264", Relation::LessOrEqual},
+                {"<=", Relation::LessOrEqual},
+                {"=<", Relation::LessOrEqual},
+                {"\u2265", Relation::GreaterOrEqual},
+                {">=", Relation::GreaterOrEqual},
+                {"=>", Relation::GreaterOrEqual}};
+            for (const auto& [typed, meant] : kMeant)
                 if (relation.text == typed)
-                    read.relation = printed;
+                    read.relation = meant;
             right = sum();
             if (peek().kind == Token::Kind::Relation)
                 throw Refusal{texts::filled(texts::kTwoRelations, {relation.typed, peek().typed}),

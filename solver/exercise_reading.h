@@ -4,6 +4,8 @@
 // its place in the text; or why it cannot be read, and where.
 #pragma once
 
+#include "solver/relation.h"
+
 #include <gmpxx.h>
 
 #include <cstddef>
@@ -52,8 +54,8 @@ bool holdsBrackets(const Node& node);
 // The two sides of an exercise, and its unknown's letter ("" where it has none).
 struct Read {
     Node left;
-    std::optional<Node> right;  // nothing where no relation was typed
-    std::string relation = "="; // "=", "<", ">", "≤" or "≥"
+    std::optional<Node> right; // nothing where no relation was typed
+    Relation relation = Relation::Equal;
     std::string unknown;
 };
 

@@ -72,9 +72,10 @@ Math Writing::sum(const std::vector<Term>& terms) const {
 }
 
 Math Writing::equation(const std::vector<Term>& left, const std::vector<Term>& right,
-                       std::string_view relation) const {
+                       Relation relation) const {
     m_tooLong = false;
-    Math math = sum(left) + Math(std::string(" ").append(relation).append(" ")) + sum(right);
+    Math math =
+        sum(left) + Math(std::string(" ").append(symbol(relation)).append(" ")) + sum(right);
     return m_tooLong ? Math::words(tooLongNote()) : math;
 }
 

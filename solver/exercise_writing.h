@@ -7,6 +7,7 @@
 #include "solver/exercise_reading.h"
 #include "solver/math_tree.h"
 #include "solver/notation.h"
+#include "solver/relation.h"
 
 #include <gmpxx.h>
 
@@ -44,7 +45,7 @@ public:
     Math sum(const std::vector<Term>& terms) const;
     // left = right, or the note that it is too long to write where a number of it is.
     Math equation(const std::vector<Term>& left, const std::vector<Term>& right,
-                  std::string_view relation = "=") const;
+                  Relation relation = Relation::Equal) const;
     // The exercise as read, from its tree: "x(x − 1) = 2(x + 2)", "(2/3)x", "x²/2".
     Math shown(const reading::Node& node) const;
     // A coefficient as a box takes it: "0,5" where decimals were typed and it is one, "-3/4".

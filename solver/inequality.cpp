@@ -61,17 +61,6 @@ mpq_class valueAt(const std::array<mpq_class, 3>& general, const mpq_class& x) {
     return (general[0] * x + general[1]) * x + general[2];
 }
 
-// Whether a value of the given sign satisfies the relation with 0.
-bool holds(int sign, std::string_view relation) {
-    if (relation == "<")
-        return sign < 0;
-    if (relation == ">")
-        return sign > 0;
-    if (relation == "\u2264")
-        return sign <= 0;
-    return sign >= 0;
-}
-
 class SetWriter {
 public:
     SetWriter(const Writing& writing, int places) : m_writing(writing), m_places(places) {}
@@ -160,12 +149,12 @@ Piece piece(std::optional<Radical> low, bool lowClosed, std::optional<Radical> h
 } // namespace
 
 SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& general,
-                     std::string_view relation, int places) {
+                     Relation relation, int places) {
     SignStudy study;
     SetWriter sets(writing, places);
     const std::string x = writing.unknown();
     const mpq_class &a = general[0], &b = general[1], &c = general[2];
-    const auto zero = Math(" ") + Math(std::string(relation)) + Math(" 0");
+    const auto zero = Math(" ") + Math(std::string(symbol(relation))) + Math(" 0");
     const auto solution = [&] {
         const Math set = sets.set(study.pieces);
         study.written = set.plain();
@@ -179,7 +168,7 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
         }
         study.lines.push_back(study.solution);
     };
-    const bool closed = relation == "\u2264" || relation == "\u2265";
+    const bool closed = holds(relation, 0);
     std::vector<Term> polynomial;
     for (int degree = 2; degree >= 0; --degree)
         if (general[static_cast<std::size_t>(2 - degree)] != 0)
@@ -189,7 +178,7 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
     if (a == 0) {
         if (b == 0) {
             // Nothing of the unknown is left: c (relation) 0 holds or not, whatever x is.
-            if (holds(sgn(c), relation)) {
+            if (holds(relation, sgn(c))) {
                 study.lines.push_back(Math::words(std::string(texts::kNoUnknownHolds)));
                 study.pieces.push_back(piece(std::nullopt, false, std::nullopt, false));
             }
@@ -199,17 +188,13 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
         // b·x + c (relation) 0: x (relation) −c/b, turned round where b < 0.
         study.lines.push_back(sentence(texts::kFirstDegreeInequality, {left + zero}));
         const mpq_class bound = -c / b;
-        std::string turned(relation);
-        if (b < 0)
-            turned = relation == "<"        ? ">"
-                     : relation == ">"      ? "<"
-                     : relation == "\u2264" ? "\u2265"
-                                            : "\u2264";
-        Math working = Math(x + " " + turned + " ") + writing.rational(bound);
+        const Relation sense = b < 0 ? turned(relation) : relation;
+        const std::string relationSign(symbol(relation)), senseSign(symbol(sense));
+        Math working = Math(x + " " + senseSign + " ") + writing.rational(bound);
         if (b != 1) {
             const Math over = Math::fraction(writing.rational(-c), writing.rational(b));
-            working = writing.sum({{b, 1}}) + Math(std::string(" ").append(relation).append(" ")) +
-                      writing.rational(-c) + Math(" \u2192 " + x + " " + turned + " ") + over;
+            working = writing.sum({{b, 1}}) + Math(" " + relationSign + " ") +
+                      writing.rational(-c) + Math(" \u2192 " + x + " " + senseSign + " ") + over;
             if (over.plain() != writing.rational(bound).plain())
                 working += Math(" = ") + writing.rational(bound);
             if (b < 0)
@@ -217,7 +202,7 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
         }
         study.lines.push_back(working);
         const Radical end{bound};
-        const bool below = turned == "<" || turned == "\u2264";
+        const bool below = sense == Relation::Less || sense == Relation::LessOrEqual;
         study.pieces.push_back(below ? piece(std::nullopt, false, end, closed)
                                      : piece(end, closed, std::nullopt, false));
         solution();
@@ -230,7 +215,7 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
         study.lines.push_back(
             sentence(texts::kAssociatedNoRoots, {equation, writing.rational(discriminant)}));
         study.lines.push_back(sentence(a > 0 ? texts::kAlwaysAbove : texts::kAlwaysBelow, {left}));
-        if (holds(sgn(a), relation))
+        if (holds(relation, sgn(a)))
             study.pieces.push_back(piece(std::nullopt, false, std::nullopt, false));
         solution();
         return study;
@@ -275,7 +260,7 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
     // The intervals where the sign is the one asked for, joined where only an included root
     // parts them; the roots alone where only they are.
     for (std::size_t i = 0; i < signs.size(); ++i) {
-        if (!holds(signs[i], relation))
+        if (!holds(relation, signs[i]))
             continue;
         std::optional<Radical> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
         const std::optional<Radical> high =
@@ -297,7 +282,7 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
     if (closed)
         for (std::size_t i = 0; i < roots.size(); ++i) {
             const bool taken =
-                (i < signs.size() && holds(signs[i], relation)) || holds(signs[i + 1], relation);
+                (i < signs.size() && holds(relation, signs[i])) || holds(relation, signs[i + 1]);
             if (!taken) {
                 Piece point = piece(roots[i], true, roots[i], true);
                 std::vector<Piece>::iterator at = study.pieces.begin();

@@ -7,6 +7,7 @@
 #include "solver/exercise_writing.h"
 #include "solver/math_tree.h"
 #include "solver/radical.h"
+#include "solver/relation.h"
 
 #include <gmpxx.h>
 
@@ -36,6 +37,6 @@ struct SignStudy {
 // general holds a, b, c (a may be 0, and b too); relation is "<", ">", "≤" or "≥"; ends rounded
 // to places decimals where they are not rational.
 SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& general,
-                     std::string_view relation, int places);
+                     Relation relation, int places);
 
 } // namespace solver

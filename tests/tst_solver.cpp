@@ -1621,7 +1621,9 @@ void TestSolver::inequalitySetsHoldWhereTheyShould() {
         QVERIFY2(exercise.kind == solver::Exercise::Kind::Inequality, typed.c_str());
         QVERIFY2(oracle::sameEquation(typed, exercise.general, true), typed.c_str());
         const std::array<mpq_class, 3>& g = exercise.general;
-        const std::string& relation = exercise.relation;
+        static const char* const kMeant[] = {"<", ">", "≤", "≥", "≤", "≥"};
+        const std::string relation = kMeant[i % 6];
+        QCOMPARE(std::string(solver::symbol(exercise.relation)), relation);
         const bool closed = relation == "≤" || relation == "≥";
         double from = -HUGE_VAL;
         std::vector<std::pair<double, double>> gaps;
@@ -1661,7 +1663,9 @@ void TestSolver::signStudyOfExtremeRoots() {
         mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
         return exponent >= 0 ? mpq_class(ten) : mpq_class(1, ten);
     };
-    static const char* const kRelations[] = {"<", ">", "\u2264", "\u2265"};
+    using solver::Relation;
+    static const Relation kRelations[] = {Relation::Less, Relation::Greater, Relation::LessOrEqual,
+                                          Relation::GreaterOrEqual};
     const solver::Writing writing(false, ",", "x");
     double slowest = 0;
     for (int i = 0; i < 600; ++i) {
@@ -1685,7 +1689,7 @@ void TestSolver::signStudyOfExtremeRoots() {
         const mpq_class factor = integer(1, 5) * (integer(0, 1) ? 1 : -1);
         for (mpq_class& c : general)
             c *= factor;
-        const std::string relation = kRelations[integer(0, 3)];
+        const Relation relation = kRelations[integer(0, 3)];
         const auto started = std::chrono::steady_clock::now();
         const solver::SignStudy study = solver::studySigns(writing, general, relation, 2);
         slowest = std::max(

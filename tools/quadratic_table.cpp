@@ -91,7 +91,7 @@ std::string exerciseLine(const std::string& typed) {
             line += name;
     for (const mpq_class& coefficient : exercise.general)
         line += '\t' + solver::exactText(coefficient);
-    line += '\t' + exercise.relation + '\t';
+    line.append("\t").append(solver::symbol(exercise.relation)).append("\t");
     switch (exercise.kind) {
     case Kind::Inequality:
         line += exercise.set;
