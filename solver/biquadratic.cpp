@@ -21,9 +21,8 @@ constexpr const char* kMinus = "\u2212";
 // A number as a factor or a base: in brackets where it is negative or a fraction.
 Math factor(const Writing& writing, const mpq_class& value) {
     const Math written = writing.rational(value);
-    return value < 0 || written.plain().find('/') != std::string::npos
-               ? notation::bracketed(written)
-               : written;
+    const bool fraction = writing.writesAsFraction(value) && written.kind() != Math::Kind::Words;
+    return value < 0 || fraction ? notation::bracketed(written) : written;
 }
 
 // √t for t ≥ 0, as simple as it comes: 2, √6/2, √((3 + √5)/2).

@@ -243,178 +243,210 @@ mpq_class commonFactor(const std::array<mpq_class, 3>& general) {
     return factor;
 }
 
-void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& right,
-            std::string_view separator, int places) {
-    const Relation relation = exercise.relation;
-    const bool decimals = typedWithDecimals(left) || (right && typedWithDecimals(*right));
-    const Writing writing(decimals, std::string(separator), exercise.unknown);
-    const auto written = [&](std::string_view sentence, std::initializer_list<Math> arguments) {
-        exercise.lines.push_back(solver::sentence(sentence, arguments));
-    };
-    Math typed = writing.shown(left) + Math(" " + std::string(symbol(relation)) + " ") +
-                 (right ? writing.shown(*right) : Math("0"));
-    written(right ? texts::kExerciseLine : texts::kExerciseNoRelation, {typed});
-    exercise.typed = typed;
-    std::string last = typed.plain();
-    // Each step written only where it changes what the line before it shows.
-    const auto step = [&](std::string_view sentence, const Math& equation,
-                          std::initializer_list<Math> before = {}) {
-        if (equation.plain() == last)
-            return;
-        last = equation.plain();
-        std::vector<Math> arguments(before);
-        arguments.push_back(equation);
-        if (arguments.size() == 1)
-            written(sentence, {arguments[0]});
-        else
-            written(sentence, {arguments[0], arguments[1]});
-    };
+// The terms of a polynomial, highest power first, those that are 0 left out.
+std::vector<Term> termsOf(const Polynomial& p) {
+    std::vector<Term> terms;
+    for (std::size_t k = p.size(); k-- > 0;)
+        if (p[k] != 0)
+            terms.push_back({p[k], static_cast<int>(k)});
+    return terms;
+}
 
+// The steps that bring the two sides to a polynomial = 0 (or the relation), each kept only where
+// it changes the equation the one before left; and that polynomial.
+std::vector<Step> stepsToGeneralForm(const Node& left, const std::optional<Node>& right,
+                                     bool decimals, Relation relation, Polynomial& reduced) {
+    std::vector<Step> steps;
+    // As typed, each term multiplied out where it stands: "0.5·x²" and "0.5x²" are one term.
     std::vector<Term> leftTerms = termsOf(left), rightTerms = termsOf(right);
+    std::pair<std::vector<Term>, std::vector<Term>> last{leftTerms, rightTerms};
+    const auto step = [&](Step::Kind kind, std::vector<Term> l, std::vector<Term> r,
+                          mpq_class by = 1) {
+        if (kind != Step::Kind::RemoveBrackets && std::pair{l, r} == last)
+            return;
+        last = {l, r};
+        steps.push_back({kind, std::move(l), std::move(r), relation, std::move(by)});
+    };
     if (holdsBrackets(left) || (right && holdsBrackets(*right)))
-        step(texts::kRemoveBrackets, writing.equation(leftTerms, rightTerms, relation));
-    // From here each step is set against the terms as they stand, however they were typed:
-    // "0.5·x²" and "0.5x²" are the same term.
-    last = writing.equation(leftTerms, rightTerms, relation).plain();
+        step(Step::Kind::RemoveBrackets, leftTerms, rightTerms);
     std::vector<Term> all = leftTerms;
     all.insert(all.end(), rightTerms.begin(), rightTerms.end());
     if (const mpz_class lcm = denominators(all, decimals); lcm != 1) {
         for (std::vector<Term>* side : {&leftTerms, &rightTerms})
             for (Term& term : *side)
                 term.coefficient *= lcm;
-        step(texts::kRemoveDenominators, writing.equation(leftTerms, rightTerms, relation),
-             {writing.rational(lcm)});
+        step(Step::Kind::RemoveDenominators, leftTerms, rightTerms, mpq_class(lcm));
     }
     std::vector<Term> moved = leftTerms;
     for (const Term& term : rightTerms)
         moved.push_back({-term.coefficient, term.degree});
     if (!rightTerms.empty())
-        step(texts::kTranspose, writing.equation(moved, {}, relation));
+        step(Step::Kind::Transpose, moved, {});
     std::vector<Sum> sums(kHighestDegree + 1);
     for (const Term& term : moved)
         sums[static_cast<std::size_t>(term.degree)].add(term.coefficient);
-    Polynomial reduced;
+    reduced.clear();
     for (const Sum& sum : sums)
         reduced.push_back(sum.value());
-    std::vector<Term> collected;
-    for (std::size_t k = reduced.size(); k-- > 0;)
-        if (reduced[k] != 0)
-            collected.push_back({reduced[k], static_cast<int>(k)});
-    const Math general = writing.equation(collected, {}, relation);
     // A first-degree equation is said to be one on the line that reduces it.
-    const int degree = degreeOf(reduced);
-    if (degree != 1 || relation != Relation::Equal)
-        step(texts::kCollectTerms, general);
+    if (degreeOf(reduced) != 1 || relation != Relation::Equal)
+        step(Step::Kind::CollectTerms, termsOf(reduced), {});
+    return steps;
+}
 
+// A step as the class writes it: "Quitamos denominadores (m.c.m. = 6): 3x² − 2x = 1".
+Math written(const Step& step, const Writing& writing) {
+    const Math equation = writing.equation(step.left, step.right, step.relation);
+    switch (step.kind) {
+    case Step::Kind::RemoveBrackets:
+        return sentence(texts::kRemoveBrackets, {equation});
+    case Step::Kind::RemoveDenominators:
+        return sentence(texts::kRemoveDenominators, {writing.rational(step.by), equation});
+    case Step::Kind::Transpose:
+        return sentence(texts::kTranspose, {equation});
+    case Step::Kind::CollectTerms:
+        return sentence(texts::kCollectTerms, {equation});
+    case Step::Kind::DivideBy:
+        return sentence(texts::kDivideBy, {writing.rational(step.by), equation});
+    }
+    return equation;
+}
+
+// The boxes for a·x² + b·x + c (relation) 0; where the main window's calculation cannot take
+// them, because they go past the doubles' range, the equation divided by the coefficients' common
+// factor, or by |a|, where that is enough, with the step that says so.
+BoxTexts fitTheBoxes(Exercise& exercise, const Writing& writing) {
+    BoxTexts boxes = boxTextsOf(writing, exercise.general);
+    for (const mpq_class& factor :
+         {commonFactor(exercise.general), mpq_class(abs(exercise.general[0]))}) {
+        if (!boxes.refusal || factor == 1)
+            continue;
+        std::array<mpq_class, 3> divided;
+        for (std::size_t k = 0; k < 3; ++k)
+            divided[k] = exercise.general[k] / factor;
+        BoxTexts tried = boxTextsOf(writing, divided);
+        if (tried.refusal)
+            continue;
+        exercise.general = divided;
+        exercise.steps.push_back({Step::Kind::DivideBy,
+                                  termsOf(Polynomial{divided[2], divided[1], divided[0]}),
+                                  {},
+                                  exercise.relation,
+                                  factor});
+        return tried;
+    }
+    return boxes;
+}
+
+// Refused, with its message last, pointing at the whole exercise.
+void refuse(Exercise& exercise, std::string message, const Node& left,
+            const std::optional<Node>& right) {
+    exercise.kind = Exercise::Kind::Error;
+    exercise.message = std::move(message);
+    exercise.at = left.at;
+    exercise.span = (right ? right->at + right->span : left.at + left.span) - left.at;
+    exercise.lines.push_back(Math::words(exercise.message));
+}
+
+// a·x⁴ + b·x² + c = 0, through t = x².
+void solveBiquadratic(Exercise& exercise, const Writing& writing, const Polynomial& reduced,
+                      int places) {
+    exercise.kind = Exercise::Kind::Biquadratic;
+    exercise.general = {reduced[4], reduced[2], reduced[0]};
+    Biquadratic solved = solveBiquadratic(writing, exercise.general);
+    exercise.graph = graphOf(writing, exercise.general, solved, places);
+    for (Math& line : solved.lines)
+        exercise.lines.push_back(std::move(line));
+    exercise.solution = solved.solutions.empty() ? "\u2205" : "";
+    for (std::size_t i = 0; i < solved.solutions.size(); ++i)
+        exercise.solution.append(i == 0 ? "" : "; ").append(solved.solutions[i].written.plain());
+}
+
+// Its sign study; where the main window takes the boxes, its equation's resolution and its graph
+// with the set drawn on it.
+void solveInequality(Exercise& exercise, const Writing& writing, const BoxTexts& boxes,
+                     int places) {
+    exercise.kind = Exercise::Kind::Inequality;
+    SignStudy study = studySigns(writing, exercise.general, exercise.relation, places);
+    for (Math& line : study.lines)
+        exercise.lines.push_back(std::move(line));
+    exercise.pieces = std::move(study.pieces);
+    exercise.set = std::move(study.written);
+    if (!boxes.resolution)
+        return; // one the main window cannot take is solved here alone
+    exercise.boxes = boxes.texts;
+    exercise.resolution = boxes.resolution;
+    Graph graph = exercise.resolution->graph(places);
+    for (const Piece& piece : exercise.pieces)
+        graph.solution.push_back(
+            {piece.lowValue, piece.highValue, piece.lowClosed, piece.highClosed});
+    graph.solutionText = study.solution.plain();
+    exercise.graph = std::move(graph);
+}
+
+// b·x + c = 0, so b·x = −c and x = −c/b: "x = 5" at once where nothing is left to do,
+// "2x = 12 → x = 12/2 = 6" otherwise, the value after the quotient where that is not it already.
+void solveFirstDegree(Exercise& exercise, const Writing& writing, const Polynomial& reduced) {
+    exercise.kind = Exercise::Kind::FirstDegree;
+    const mpq_class &b = reduced[1], &c = reduced[0];
+    exercise.lines.push_back(sentence(texts::kFirstDegreeExercise,
+                                      {writing.equation(termsOf(reduced), {}, Relation::Equal)}));
+    const mpq_class solution = -c / b;
+    const Math value = writing.rational(solution);
+    exercise.solution = value.plain();
+    const Math x(exercise.unknown + " = ");
+    Math working = x + value;
+    if (c != 0 && b != 1) {
+        working = writing.sum({{b, 1}}) + Math(" = ") + writing.rational(-c) + Math(" \u2192 ") +
+                  x + Math::fraction(writing.rational(-c), writing.rational(b));
+        if (!writing.writesAsQuotient(solution, -c, b))
+            working += Math(" = ") + value;
+    }
+    exercise.lines.push_back(working);
+}
+
+void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& right,
+            std::string_view separator, int places) {
+    const Relation relation = exercise.relation;
+    const bool decimals = typedWithDecimals(left) || (right && typedWithDecimals(*right));
+    const Writing writing(decimals, std::string(separator), exercise.unknown);
+    exercise.typed = writing.shown(left) + Math(" " + std::string(symbol(relation)) + " ") +
+                     (right ? writing.shown(*right) : Math("0"));
+    exercise.lines.push_back(
+        sentence(right ? texts::kExerciseLine : texts::kExerciseNoRelation, {exercise.typed}));
+    Polynomial reduced;
+    exercise.steps = stepsToGeneralForm(left, right, decimals, relation, reduced);
+    const int degree = degreeOf(reduced);
     for (std::size_t k = 0; k < 3; ++k)
         exercise.general[k] = reduced[2 - k];
-    if (degree == 4 && reduced[3] == 0 && reduced[1] == 0 && relation == Relation::Equal) {
-        // a·x⁴ + b·x² + c = 0: through t = x².
-        exercise.kind = Exercise::Kind::Biquadratic;
-        exercise.general = {reduced[4], reduced[2], reduced[0]};
-        Biquadratic solved = solveBiquadratic(writing, exercise.general);
-        exercise.graph = graphOf(writing, exercise.general, solved, places);
-        for (Math& line : solved.lines)
-            exercise.lines.push_back(std::move(line));
-        exercise.solution = solved.solutions.empty() ? "\u2205" : "";
-        for (std::size_t i = 0; i < solved.solutions.size(); ++i)
-            exercise.solution.append(i == 0 ? "" : "; ")
-                .append(solved.solutions[i].written.plain());
-        return;
-    }
-    if (degree > 2) {
-        exercise.kind = Exercise::Kind::Error;
-        exercise.message = texts::filled(texts::kDegreeTooHigh, std::to_string(degree));
-        exercise.at = left.at;
-        exercise.span = (right ? right->at + right->span : left.at + left.span) - left.at;
-        exercise.lines.push_back(Math::words(exercise.message));
-        return;
-    }
-    // The numbers of a second-degree equation, or an inequality's associated one, as the main
-    // window's calculation takes them: where it cannot, because they go past the doubles' range,
-    // the equation is divided by the coefficients' common factor, or by |a|, where that is enough.
     BoxTexts boxes;
-    if (degree == 2) {
-        boxes = boxTextsOf(writing, exercise.general);
-        const mpq_class common = commonFactor(exercise.general);
-        for (const mpq_class& factor : {common, mpq_class(abs(exercise.general[0]))}) {
-            if (!boxes.refusal || factor == 1)
-                continue;
-            std::array<mpq_class, 3> divided;
-            for (std::size_t k = 0; k < 3; ++k)
-                divided[k] = exercise.general[k] / factor;
-            BoxTexts tried = boxTextsOf(writing, divided);
-            if (tried.refusal)
-                continue;
-            exercise.general = divided;
-            boxes = std::move(tried);
-            std::vector<Term> terms;
-            for (std::size_t k = 0; k < 3; ++k)
-                if (divided[k] != 0)
-                    terms.push_back({divided[k], static_cast<int>(2 - k)});
-            step(texts::kDivideBy, writing.equation(terms, {}, relation),
-                 {writing.rational(factor)});
-        }
-    }
-    if (relation != Relation::Equal) {
-        exercise.kind = Exercise::Kind::Inequality;
-        SignStudy study = studySigns(writing, exercise.general, relation, places);
-        for (Math& line : study.lines)
-            exercise.lines.push_back(std::move(line));
-        exercise.pieces = std::move(study.pieces);
-        exercise.set = std::move(study.written);
-        // One the main window cannot take is solved here alone.
-        if (degree == 2 && !boxes.refusal) {
-            exercise.boxes = boxes.texts;
-            exercise.resolution = boxes.resolution;
-            Graph graph = exercise.resolution->graph(places);
-            for (const Piece& piece : exercise.pieces)
-                graph.solution.push_back(
-                    {piece.lowValue, piece.highValue, piece.lowClosed, piece.highClosed});
-            graph.solutionText = study.solution.plain();
-            exercise.graph = std::move(graph);
-        }
-        return;
-    }
+    if (degree == 2)
+        boxes = fitTheBoxes(exercise, writing);
+    for (const Step& step : exercise.steps)
+        exercise.lines.push_back(written(step, writing));
+
+    if (degree == 4 && reduced[3] == 0 && reduced[1] == 0 && relation == Relation::Equal)
+        return solveBiquadratic(exercise, writing, reduced, places);
+    if (degree > 2)
+        return refuse(exercise, texts::filled(texts::kDegreeTooHigh, std::to_string(degree)), left,
+                      right);
+    if (relation != Relation::Equal)
+        return solveInequality(exercise, writing, boxes, places);
     if (degree == 2) {
         exercise.kind = Exercise::Kind::SecondDegree;
         const std::array<mpq_class, 3>& abc = exercise.general;
-        written(texts::kGeneralForm,
-                {writing.rational(abc[0]), writing.rational(abc[1]), writing.rational(abc[2])});
-        if (boxes.refusal) {
-            exercise.kind = Exercise::Kind::Error;
-            exercise.message = *boxes.refusal;
-            exercise.at = left.at;
-            exercise.span = (right ? right->at + right->span : left.at + left.span) - left.at;
-            exercise.lines.push_back(Math::words(exercise.message));
-            return;
-        }
+        exercise.lines.push_back(
+            sentence(texts::kGeneralForm, {writing.rational(abc[0]), writing.rational(abc[1]),
+                                           writing.rational(abc[2])}));
+        if (boxes.refusal)
+            return refuse(exercise, *boxes.refusal, left, right);
         exercise.boxes = boxes.texts;
         exercise.resolution = boxes.resolution;
         exercise.graph = exercise.resolution->graph(places);
         return;
     }
-    if (degree == 1) {
-        // b·x + c = 0, so b·x = −c and x = −c/b.
-        exercise.kind = Exercise::Kind::FirstDegree;
-        written(texts::kFirstDegreeExercise, {general});
-        const mpq_class solution = -reduced[0] / reduced[1];
-        const Math value = writing.rational(solution);
-        exercise.solution = value.plain();
-        const Math x(exercise.unknown + " = ");
-        // "x = 5" at once where nothing is left to do; "2x = 12 → x = 12/2 = 6" otherwise.
-        Math working = x + value;
-        if (reduced[0] != 0 && reduced[1] != 1) {
-            const Math over =
-                Math::fraction(writing.rational(-reduced[0]), writing.rational(reduced[1]));
-            working = writing.sum({{reduced[1], 1}}) + Math(" = ") + writing.rational(-reduced[0]) +
-                      Math(" \u2192 ") + x + over;
-            if (over.plain() != value.plain())
-                working += Math(" = ") + value;
-        }
-        exercise.lines.push_back(working);
-        return;
-    }
+    if (degree == 1)
+        return solveFirstDegree(exercise, writing, reduced);
     exercise.kind = degree == 0 ? Exercise::Kind::NoSolution : Exercise::Kind::Identity;
     exercise.lines.push_back(
         Math::words(std::string(degree == 0 ? texts::kNothingSolves : texts::kEveryNumberSolves)));

@@ -27,6 +27,17 @@ class Resolution;
 // before they cancel is refused as of that degree.
 inline constexpr int kHighestDegree = 16;
 
+// A step from the exercise as typed to its general form: what is done, with the number it is
+// done with (the m.c.m. the sides are multiplied by, the number they are divided by), and the
+// equation it leaves, its right side empty for 0.
+struct Step {
+    enum class Kind { RemoveBrackets, RemoveDenominators, Transpose, CollectTerms, DivideBy };
+    Kind kind = Kind::CollectTerms;
+    std::vector<Term> left, right;
+    Relation relation = Relation::Equal;
+    mpq_class by = 1;
+};
+
 struct Exercise {
     enum class Kind {
         SecondDegree,
@@ -38,6 +49,8 @@ struct Exercise {
         Error
     };
     Kind kind = Kind::Error;
+    // The steps from the exercise as read to its general form, each one that changes it.
+    std::vector<Step> steps;
     // The lines, each a step: the exercise as read, the steps that change it, the general form;
     // for a first-degree equation its solution, for an identity or none the sentence; for an
     // error the message last.

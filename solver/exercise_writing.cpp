@@ -50,10 +50,11 @@ Math Writing::magnitude(const Term& term) const {
                                         : Math::power(Math(m_unknown), std::to_string(term.degree));
     if (size == 1)
         return power;
+    // A fraction before the unknown stands as a factor: (1/2)x on a line, ½x set.
     const Math coefficient = rational(size);
-    return (coefficient.plain().find('/') != std::string::npos ? Math::factor(coefficient)
-                                                               : coefficient) +
-           power;
+    const bool fraction =
+        m_writer.writesAsFraction(size) && coefficient.kind() != Math::Kind::Words;
+    return (fraction ? Math::factor(coefficient) : coefficient) + power;
 }
 
 Math Writing::sum(const std::vector<Term>& terms) const {
@@ -125,6 +126,12 @@ Math Writing::shown(const Node& node) const {
         return Math::power(shown(node.parts[0]), node.text);
     }
     return {};
+}
+
+bool Writing::writesAsQuotient(const mpq_class& value, const mpq_class& numerator,
+                               const mpq_class& denominator) const {
+    return m_writer.writesAsFraction(value) && numerator == value.get_num() &&
+           denominator == value.get_den();
 }
 
 std::string Writing::boxText(const mpq_class& value) const {

@@ -23,6 +23,10 @@ namespace solver {
 struct Term {
     mpq_class coefficient;
     int degree = 0;
+
+    bool operator==(const Term& other) const {
+        return coefficient == other.coefficient && degree == other.degree;
+    }
 };
 
 // Divides every factor prime out of n; how many there were.
@@ -48,6 +52,12 @@ public:
                   Relation relation = Relation::Equal) const;
     // The exercise as read, from its tree: "x(x − 1) = 2(x + 2)", "(2/3)x", "x²/2".
     Math shown(const reading::Node& node) const;
+    // Whether value is written as a fraction, p/q: neither a whole number nor a decimal.
+    bool writesAsFraction(const mpq_class& value) const { return m_writer.writesAsFraction(value); }
+    // Whether value is written as numerator/denominator is: a fraction in lowest terms, over a
+    // positive whole number, where fractions are written as such.
+    bool writesAsQuotient(const mpq_class& value, const mpq_class& numerator,
+                          const mpq_class& denominator) const;
     // A coefficient as a box takes it: "0,5" where decimals were typed and it is one, "-3/4".
     std::string boxText(const mpq_class& value) const;
 

@@ -75,11 +75,13 @@ public:
         sign +=
             runtime::withPoint(digits, static_cast<std::size_t>(m_places), m_writing.separator());
         const std::string rounded = runtime::typeset(sign);
-        Math approximate = written + Math(" \u2248 " + rounded);
-        if (std::find_if(m_rounded.begin(), m_rounded.end(), [&](const Math& known) {
-                return known.plain() == approximate.plain();
-            }) == m_rounded.end())
-            m_rounded.push_back(approximate);
+        // Each end once, however often the set names it.
+        const auto same = [&](const auto& known) {
+            return known.first.rational == s.rational && known.first.coefficient == s.coefficient &&
+                   known.first.radicand == s.radicand;
+        };
+        if (std::none_of(m_rounded.begin(), m_rounded.end(), same))
+            m_rounded.emplace_back(s, written + Math(" \u2248 " + rounded));
         return written;
     }
 
@@ -123,7 +125,7 @@ public:
         for (std::size_t i = 0; i < m_rounded.size(); ++i) {
             if (i > 0)
                 math += Math::words(i + 1 == m_rounded.size() ? " y " : ", ");
-            math += m_rounded[i];
+            math += m_rounded[i].second;
         }
         return math;
     }
@@ -131,7 +133,7 @@ public:
 private:
     const Writing& m_writing;
     int m_places;
-    std::vector<Math> m_rounded;
+    std::vector<std::pair<Radical, Math>> m_rounded; // the ends said, and their values
 };
 
 Piece piece(std::optional<Radical> low, bool lowClosed, std::optional<Radical> high,
@@ -195,7 +197,7 @@ SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& gen
             const Math over = Math::fraction(writing.rational(-c), writing.rational(b));
             working = writing.sum({{b, 1}}) + Math(" " + relationSign + " ") +
                       writing.rational(-c) + Math(" \u2192 " + x + " " + senseSign + " ") + over;
-            if (over.plain() != writing.rational(bound).plain())
+            if (!writing.writesAsQuotient(bound, -c, b))
                 working += Math(" = ") + writing.rational(bound);
             if (b < 0)
                 working += Math::words(std::string(" ").append(texts::kDividedByNegative));

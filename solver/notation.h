@@ -57,6 +57,10 @@ public:
     // bar: "i", "2 i", "(1/2) i", "0,5 i", "2√6 i", "(√3/2) i".
     Math imaginary(const mpq_class& coefficient, const mpz_class& radicand) const;
 
+    // Whether value is written as a fraction, p/q: neither a whole number nor a decimal.
+    bool writesAsFraction(const mpq_class& value) const {
+        return value.get_den() != 1 && !decimal(abs(value));
+    }
     // Whether rationals may be written as decimals: some coefficient was typed as one.
     bool writesDecimals() const { return m_decimals; }
     const std::string& separator() const { return m_separator; }
