@@ -2,6 +2,7 @@
 // The few operations on the main window that the calculation needs, so it stays free of widgets.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,10 +20,13 @@ public:
 
     virtual std::string text(InputBox box) const = 0;
     virtual void setText(ResultBox box, const std::string& text) = 0;
+    // The working that leads to a value, worked out when it is first shown: empty where there is
+    // none.
+    using Working = std::function<std::string()>;
     // The exact value of what the box shows, as a form ("(3 + √5)/2"), or nothing where it is
-    // too long to write; and the working that leads to it, empty where there is none.
+    // too long to write; and the working that leads to it.
     virtual void setExactValue(ResultBox box, const std::optional<std::string>& form,
-                               const std::string& working) = 0;
+                               Working working) = 0;
     // The equation just solved, for writing out its whole resolution on demand.
     virtual void setResolution(std::shared_ptr<const Resolution> resolution) = 0;
     // The caption of Label1, the kind of solution.

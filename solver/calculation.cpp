@@ -110,22 +110,22 @@ std::optional<Roots> calculate(Boxes& boxes, WindowValues& values) {
         first = shown(roots.first, Subject::FirstRoot, separator);
         second = shown(roots.second, Subject::SecondRoot, separator);
     }
-    ExactForms forms = exactForms(equation, coefficients, separator);
-    // On a line, as a tooltip and the clipboard have them.
-    const auto exactValue = [&](ResultBox box, const std::optional<Math>& form,
-                                const Math& working) {
+    const auto resolution = std::make_shared<const Resolution>(
+        solved, coefficients, separator, exactForms(equation, coefficients, separator));
+    // On a line, as a tooltip and the clipboard have them; the working only once it is shown.
+    const auto exactValue = [&](ResultBox box, const std::optional<Math>& form) {
         boxes.setExactValue(box, form ? std::optional(form->plain()) : std::nullopt,
-                            working.plain());
+                            [resolution, box] { return resolution->working(box).plain(); });
     };
+    const ExactForms& forms = resolution->forms();
     boxes.setText(ResultBox::Text5, first);
-    exactValue(ResultBox::Text5, forms.first, forms.firstWorking);
+    exactValue(ResultBox::Text5, forms.first);
     boxes.setText(ResultBox::Text6, second);
-    exactValue(ResultBox::Text6, forms.second, forms.secondWorking);
+    exactValue(ResultBox::Text6, forms.second);
     boxes.setKind(std::string(roots.complex ? texts::kComplexCaption : texts::kRealCaption));
     boxes.setText(ResultBox::Text7, discriminantText);
-    exactValue(ResultBox::Text7, forms.discriminant, forms.discriminantWorking);
-    boxes.setResolution(
-        std::make_shared<const Resolution>(solved, coefficients, separator, std::move(forms)));
+    exactValue(ResultBox::Text7, forms.discriminant);
+    boxes.setResolution(resolution);
     boxes.focusFirstInput();
     return roots;
 }

@@ -118,29 +118,35 @@ ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3
         });
     }
 
-    // The working, from the coefficients as typed: none where they alone would fill a line.
+    return forms;
+}
+
+Math workingOf(ResultBox box, const Quadratic& equation,
+               const std::array<Coefficient, 3>& coefficients, std::string_view decimalSeparator,
+               const ExactForms& forms) {
+    // From the coefficients as typed: none where they alone would fill a line.
     for (const Coefficient& coefficient : coefficients)
         if (notation::characters(coefficient.text) > kLongestExactForm)
-            return forms;
-    if (!forms.discriminant)
-        return forms;
+            return {};
+    const RootParts* parts = equation.rootParts();
+    if (!forms.discriminant || !parts)
+        return {};
+    const Writer writer(notation::writesFractions(coefficients), decimalSeparator);
     const std::array<Typed, 3> typed = {Typed(coefficients[0], decimalSeparator),
                                         Typed(coefficients[1], decimalSeparator),
                                         Typed(coefficients[2], decimalSeparator)};
-    forms.discriminantWorking =
-        fitting([&] {
-            return formula::discriminantWorking(writer, typed, *forms.discriminant);
-        }).value_or(Math());
-    for (const bool first : {true, false}) {
-        const std::optional<Math>& form = first ? forms.first : forms.second;
-        if (!form)
-            continue;
-        (first ? forms.firstWorking : forms.secondWorking) =
-            fitting([&] {
-                return rootWorking(first, writer, typed, integers, roots, *form);
-            }).value_or(Math());
-    }
-    return forms;
+    if (box == ResultBox::Text7)
+        return fitting(
+                   [&] { return formula::discriminantWorking(writer, typed, *forms.discriminant); })
+            .value_or(Math());
+    const bool first = box == ResultBox::Text5;
+    const std::optional<Math>& form = first ? forms.first : forms.second;
+    if (!form)
+        return {};
+    return fitting([&] {
+               return rootWorking(first, writer, typed, equation.integerEquation(), *parts, *form);
+           })
+        .value_or(Math());
 }
 
 } // namespace solver

@@ -3,6 +3,7 @@
 // "−1/2 + (√3/2) i"; and beside each, the working that leads to it, as a student writes it.
 #pragma once
 
+#include "solver/boxes.h"
 #include "solver/coefficient.h"
 #include "solver/math_tree.h"
 
@@ -26,15 +27,6 @@ struct ExactForms {
     std::optional<Math> first;
     std::optional<Math> second;
     std::optional<Math> discriminant;
-    // For each, one line of working as the class works that kind of equation out: the formula,
-    // the coefficients put into it as typed (their own digits, with decimalSeparator; negative
-    // ones in brackets), the exact values it comes to: "Δ = b² − 4ac = (−3)² − 4·1·1 = 9 − 4 =
-    // 5", "x₁ = (−b + √Δ)/(2a) = (1 + √4)/(2·(1/2)) = (1 + 2)/1 = 3", "x₁ = √(−c/a) = √(12/3) =
-    // √4 = 2", "x₁ = −b/a = 8/2 = 4". Empty where the line would be longer than
-    // kLongestExactForm characters, where there is no form, and for the root 0 of c = 0.
-    Math firstWorking;
-    Math secondWorking;
-    Math discriminantWorking;
 };
 
 // The exact forms for an equation with a != 0 whose coefficients are a, b, c. When every
@@ -48,5 +40,16 @@ struct ExactForms {
 // E; complex roots keep the boxes' order (the first is re + im i with im of the sign of a).
 ExactForms exactForms(const Quadratic& equation, const std::array<Coefficient, 3>& coefficients,
                       std::string_view decimalSeparator);
+
+// The line of working beside the form of box, as the class works that kind of equation out:
+// the formula, the coefficients put into it as typed (their own digits, with decimalSeparator;
+// negative ones in brackets), the exact values it comes to: "Δ = b² − 4ac = (−3)² − 4·1·1 =
+// 9 − 4 = 5", "x₁ = (−b + √Δ)/(2a) = (1 + √4)/(2·(1/2)) = (1 + 2)/1 = 3", "x₁ = √(−c/a) =
+// √(12/3) = √4 = 2", "x₁ = −b/a = 8/2 = 4". Empty where the line would be longer than
+// kLongestExactForm characters, where there is no form, and for the root 0 of c = 0. Worked out
+// only where it is shown: a tooltip, a line of the resolution.
+Math workingOf(ResultBox box, const Quadratic& equation,
+               const std::array<Coefficient, 3>& coefficients, std::string_view decimalSeparator,
+               const ExactForms& forms);
 
 } // namespace solver

@@ -44,11 +44,6 @@ bool denominatorInBrackets(std::string_view text) {
            holds(text, "(") || (letter && text.size() > 1);
 }
 
-std::string inBrackets(std::string_view text) {
-    std::string bracketed;
-    return bracketed.append("(").append(text).append(")");
-}
-
 // One character of UTF-8 text, from at.
 std::string_view characterAt(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -233,7 +228,13 @@ Math::Math(std::string symbols) : m_kind(Kind::Symbols), m_text(std::move(symbol
 Math::Math(const char* symbols) : Math(std::string(symbols)) {}
 
 Math::Math(Kind kind, std::vector<Math> parts, std::string text)
-    : m_kind(kind), m_text(std::move(text)), m_parts(std::move(parts)) {}
+    : m_kind(kind), m_text(std::move(text)),
+      m_parts(parts.empty() ? nullptr : std::make_shared<std::vector<Math>>(std::move(parts))) {}
+
+const std::vector<Math>& Math::noParts() {
+    static const std::vector<Math> none;
+    return none;
+}
 
 Math Math::words(std::string text) {
     return Math(Kind::Words, {}, std::move(text));
@@ -269,16 +270,25 @@ Math Math::factor(Math inner) {
 Math& Math::operator+=(Math other) {
     if (other.empty())
         return *this;
+    m_plain.reset();
     if (m_kind != Kind::Row) {
         Math first = std::move(*this);
         *this = Math();
-        m_parts.push_back(std::move(first));
+        m_parts = std::make_shared<std::vector<Math>>();
+        m_parts->push_back(std::move(first));
+    } else if (!m_parts) {
+        m_parts = std::make_shared<std::vector<Math>>();
+    } else if (m_parts.use_count() > 1) {
+        m_parts = std::make_shared<std::vector<Math>>(*m_parts); // another copy shares them
     }
     if (other.m_kind == Kind::Row) {
-        for (Math& part : other.m_parts)
-            m_parts.push_back(std::move(part));
+        if (other.m_parts.use_count() == 1)
+            for (Math& part : *other.m_parts)
+                m_parts->push_back(std::move(part));
+        else
+            m_parts->insert(m_parts->end(), other.m_parts->begin(), other.m_parts->end());
     } else {
-        m_parts.push_back(std::move(other));
+        m_parts->push_back(std::move(other));
     }
     return *this;
 }
@@ -289,31 +299,57 @@ Math operator+(Math a, Math b) {
 }
 
 std::string Math::plain() const {
-    std::string text;
+    if (!m_plain && (m_kind != Kind::Symbols && m_kind != Kind::Words)) {
+        std::string text;
+        appendPlain(text);
+        m_plain = std::make_shared<const std::string>(std::move(text));
+    }
+    return m_plain ? *m_plain : m_text;
+}
+
+void Math::appendPlain(std::string& text) const {
+    if (m_plain) {
+        text += *m_plain;
+        return;
+    }
+    // A part whose brackets depend on what it says is written apart first, the rest in place.
+    const auto bracketedIf = [&text](const Math& part, bool (*needs)(std::string_view)) {
+        std::string inner;
+        part.appendPlain(inner);
+        if (needs(inner))
+            text.append("(").append(inner).append(")");
+        else
+            text += inner;
+    };
     switch (m_kind) {
     case Kind::Symbols:
     case Kind::Words:
-        return m_text;
+        text += m_text;
+        return;
     case Kind::Row:
-        for (const Math& part : m_parts)
-            text += part.plain();
-        return text;
-    case Kind::Fraction: {
-        const std::string numerator = m_parts[0].plain(), denominator = m_parts[1].plain();
-        return (numeratorInBrackets(numerator) ? inBrackets(numerator) : numerator) + "/" +
-               (denominatorInBrackets(denominator) ? inBrackets(denominator) : denominator);
-    }
-    case Kind::Root: {
-        const std::string radicand = m_parts[0].plain();
-        return "\u221A" + (needsBrackets(radicand) ? inBrackets(radicand) : radicand);
-    }
+        for (const Math& part : parts())
+            part.appendPlain(text);
+        return;
+    case Kind::Fraction:
+        bracketedIf(parts()[0], numeratorInBrackets);
+        text += "/";
+        bracketedIf(parts()[1], denominatorInBrackets);
+        return;
+    case Kind::Root:
+        text += "\u221A";
+        bracketedIf(parts()[0], needsBrackets);
+        return;
     case Kind::Power:
-        return m_parts[0].plain() + runtime::superscript(runtime::typographic(m_text));
+        parts()[0].appendPlain(text);
+        text += runtime::superscript(runtime::typographic(m_text));
+        return;
     case Kind::Brackets:
     case Kind::Factor:
-        return inBrackets(m_parts[0].plain());
+        text += "(";
+        parts()[0].appendPlain(text);
+        text += ")";
+        return;
     }
-    return text;
 }
 
 std::string Math::latex() const {

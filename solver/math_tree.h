@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,8 @@ public:
     Kind kind() const { return m_kind; }
     // The text of Symbols and Words, the exponent of a Power.
     const std::string& text() const { return m_text; }
-    const std::vector<Math>& parts() const { return m_parts; }
-    bool empty() const { return m_kind == Kind::Row && m_parts.empty(); }
+    const std::vector<Math>& parts() const { return m_parts ? *m_parts : noParts(); }
+    bool empty() const { return m_kind == Kind::Row && parts().empty(); }
 
     // A row of this and other: rows are joined, never nested.
     Math& operator+=(Math other);
@@ -54,6 +55,8 @@ public:
     // "(1/2)x²", "10⁻⁶". A numerator that is a sum, and a denominator that is a sum, a product,
     // a fraction or signed, are in brackets; so is a radicand that is not a bare number.
     std::string plain() const;
+    // The same, at the end of text.
+    void appendPlain(std::string& text) const;
     // As LaTeX for a document's body that loads amsmath and amssymb: words as text, mathematics
     // between "$" signs, "0{,}5" for a decimal comma.
     std::string latex() const;
@@ -63,7 +66,12 @@ private:
 
     Kind m_kind = Kind::Row;
     std::string m_text;
-    std::vector<Math> m_parts;
+    static const std::vector<Math>& noParts();
+    // The parts are shared by the copies of a tree, which are many and never change them: a
+    // copy costs a count, and only a row still shared is copied to be added to.
+    std::shared_ptr<std::vector<Math>> m_parts;
+    // The line of plain text, once asked for: a working is measured, compared and shown.
+    mutable std::shared_ptr<const std::string> m_plain;
 };
 
 Math operator+(Math a, Math b);

@@ -78,8 +78,10 @@ public:
     Page(const Quadratic& equation, const std::array<Coefficient, 3>& coefficients,
          const std::string& separator, const ExactForms& forms, int places)
         : m_student(coefficients, separator), m_integers(equation.integerEquation()),
-          m_forms(forms), m_parts(equation.rootParts()), m_sign(sgn(m_integers.discriminant)),
-          m_places(places), m_separator(separator) {
+          m_forms(forms), m_discriminantWorking(workingOf(ResultBox::Text7, equation, coefficients,
+                                                          separator, forms)),
+          m_parts(equation.rootParts()), m_sign(sgn(m_integers.discriminant)), m_places(places),
+          m_separator(separator) {
         const std::array<Surd, 2> surds = rootSurds(m_integers);
         for (std::size_t i = 0; i < 2; ++i)
             m_values[i] = rootValue(surds, i == 0);
@@ -96,11 +98,11 @@ public:
         } else {
             lines.push_back(line(texts::kDiscriminantLine, [&] {
                 return sentence(texts::kDiscriminantLine,
-                                {m_forms.discriminantWorking.empty()
+                                {m_discriminantWorking.empty()
                                      ? Math("\u0394 = ") + formula::squared("b") +
                                            (" " + kMinus + " 4ac = ") +
                                            required(m_forms.discriminant)
-                                     : m_forms.discriminantWorking});
+                                     : m_discriminantWorking});
             }));
             const char* relation = m_sign > 0 ? " > 0" : m_sign == 0 ? " = 0" : " < 0";
             lines.push_back(sentence(m_sign > 0    ? texts::kTwoRealRoots
@@ -472,6 +474,7 @@ private:
     Student m_student;
     const IntegerEquation& m_integers;
     const ExactForms& m_forms;
+    Math m_discriminantWorking;
     const RootParts* m_parts; // nullptr where the radicand is too long to write
     int m_sign;               // of Δ
     int m_places;

@@ -88,6 +88,15 @@ Math Resolution::equation() const {
     return formula::polynomial(student.typed) + " = 0";
 }
 
+const ExactForms& Resolution::forms() const {
+    return m_worked->forms;
+}
+
+Math Resolution::working(ResultBox box) const {
+    const Worked& worked = *m_worked;
+    return workingOf(box, *worked.equation, worked.coefficients, worked.separator, worked.forms);
+}
+
 std::vector<std::string> Resolution::lines(int places) const {
     std::vector<std::string> lines;
     for (const Math& line : typeset(places))

@@ -42,6 +42,10 @@ public:
     std::vector<std::string> latex(int places) const;
     // The equation, "x² − 5x + 6 = 0", with its coefficients as typed.
     Math equation() const;
+    // The exact forms of the values the result boxes show.
+    const ExactForms& forms() const;
+    // The working beside the value a result box shows (see workingOf()).
+    Math working(ResultBox box) const;
 
     // The graph, its points labelled with their values at places decimals (those exact with
     // fewer written with their own).

@@ -23,9 +23,9 @@ public:
         results[static_cast<std::size_t>(box)] = text;
     }
     void setExactValue(ResultBox box, const std::optional<std::string>& form,
-                       const std::string& working) override {
+                       Working working) override {
         exactForms[static_cast<std::size_t>(box)] = form.value_or(tooLongNote());
-        workings[static_cast<std::size_t>(box)] = working;
+        workings[static_cast<std::size_t>(box)] = std::move(working);
     }
     void setResolution(std::shared_ptr<const Resolution> solved) override {
         resolution = std::move(solved);
@@ -37,7 +37,7 @@ public:
 
     std::array<std::string, 3> results;           // Text5, Text6, Text7
     std::array<std::string, 3> exactForms;        // of the same, or the note that one is too long
-    std::array<std::string, 3> workings;          // of the same
+    std::array<Working, 3> workings;              // of the same, worked out when called
     std::shared_ptr<const Resolution> resolution; // of the last equation solved
     std::string kind;                             // Label1
     std::string message;                          // the last message shown

@@ -512,7 +512,7 @@ FormTally checkExactForms(const Category& category) {
                                        value->re + " + " + value->im + " i, the box shows " +
                                        shown[i].re + " + " + shown[i].im + " i";
             }
-            const std::string& working = boxes.workings[i];
+            const std::string working = boxes.workings[i]();
             if (working.empty())
                 continue;
             ++tally.workings;

@@ -51,10 +51,10 @@ public:
                                            QString::fromStdString(text)));
     }
     void setExactValue(solver::ResultBox box, const std::optional<std::string>& form,
-                       const std::string& working) override {
+                       Working working) override {
         const std::string shown = form.value_or(solver::tooLongNote());
         exactForms[static_cast<std::size_t>(box)] = QString::fromStdString(shown);
-        workings[static_cast<std::size_t>(box)] = QString::fromStdString(working);
+        workings[static_cast<std::size_t>(box)] = QString::fromStdString(working());
     }
     void setResolution(std::shared_ptr<const solver::Resolution> solved) override {
         resolution = std::move(solved);

@@ -1454,7 +1454,11 @@ void TestWindows::workingInTheTooltips() {
     // Each ends with the way to the whole resolution.
     const QString hint = QStringLiteral("\nCtrl+R: la resolución completa, con la gráfica");
     for (int i = 0; i < 3; ++i) {
-        const QString tooltip = h.box(qPrintable(boxes[i]))->toolTip();
+        // As the mouse asks for it: the working joins the value then.
+        QLineEdit* box = h.box(qPrintable(boxes[i]));
+        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &hover);
+        const QString tooltip = box->toolTip();
         QVERIFY2(tooltip.endsWith(hint), qPrintable(tooltip));
         if (tooltips[i].isEmpty()) // left out: the value alone
             QCOMPARE(tooltip.count(QLatin1Char('\n')), 1);

@@ -30,6 +30,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace windows {
 
@@ -84,16 +85,21 @@ private:
 // focus shows it again.
 class ResultBoxKeys : public QObject {
 public:
-    using QObject::QObject;
+    // complete: makes a box's tooltip whole before it is shown.
+    ResultBoxKeys(std::function<void(QLineEdit*)> complete, QObject* parent)
+        : QObject(parent), m_complete(std::move(complete)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = static_cast<QLineEdit*>(watched);
         switch (event->type()) {
+        case QEvent::ToolTip: // the mouse's, which Qt then shows
+            m_complete(box);
+            return false;
         case QEvent::FocusIn:
             // Qt hands the focus event to the style as well, after the box, and the tooltip
             // hides itself on any focus event: it is shown once that is done.
-            QTimer::singleShot(0, box, [box] { showExactValue(box); });
+            QTimer::singleShot(0, box, [this, box] { showExactValue(box); });
             return false;
         case QEvent::MouseButtonRelease:
             showExactValue(box);
@@ -122,10 +128,13 @@ protected:
     }
 
 private:
-    static void showExactValue(QLineEdit* box) {
+    void showExactValue(QLineEdit* box) {
+        m_complete(box);
         if (box->hasFocus() && !box->toolTip().isEmpty())
             QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), box->toolTip(), box);
     }
+
+    std::function<void(QLineEdit*)> m_complete;
 };
 
 } // namespace
@@ -210,7 +219,7 @@ void MainWindow::connectCommands() {
         m_ui->cc, {m_ui->aut, m_ui->como, m_showResolution, m_showExercise}, this);
     for (QLineEdit* box : findChildren<QLineEdit*>())
         box->installEventFilter(menuKeys);
-    auto* resultKeys = new ResultBoxKeys(this);
+    auto* resultKeys = new ResultBoxKeys([this](QLineEdit* box) { completeToolTip(box); }, this);
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         QLineEdit* box = m_results[i];
         box->installEventFilter(resultKeys);
@@ -284,6 +293,7 @@ void MainWindow::clear() {
             m_results[i]->clear();
             // An exact value goes with the number it describes.
             m_exactForms[i].clear();
+            m_workings[i] = nullptr;
             m_results[i]->setToolTip({});
             m_results[i]->setAccessibleDescription({});
         }
@@ -398,7 +408,7 @@ void MainWindow::setText(solver::ResultBox box, const std::string& text) {
 }
 
 void MainWindow::setExactValue(solver::ResultBox box, const std::optional<std::string>& form,
-                               const std::string& working) {
+                               Working working) {
     const auto index = static_cast<std::size_t>(box);
     m_exactForms[index] = form ? QString::fromStdString(*form) : QString();
     // The value, read by a screen reader as the box's description; shown on hovering or on
@@ -411,12 +421,25 @@ void MainWindow::setExactValue(solver::ResultBox box, const std::optional<std::s
     QLineEdit* target = m_results[index];
     if (target->hasFocus())
         QToolTip::hideText(); // the value it showed is gone
-    QString tip = value;
-    if (!working.empty())
-        tip += QLatin1Char('\n') + QString::fromStdString(working);
-    target->setToolTip(tip + QLatin1Char('\n') +
+    // The working joins it when the tooltip is first shown (completeToolTip()).
+    m_exactValues[index] = value;
+    m_workings[index] = std::move(working);
+    target->setToolTip(value + QLatin1Char('\n') +
                        runtime::translated(runtime::texts::kResolutionHint));
     target->setAccessibleDescription(value);
+}
+
+void MainWindow::completeToolTip(QLineEdit* box) {
+    const auto at = std::find(m_results.begin(), m_results.end(), box);
+    if (at == m_results.end())
+        return;
+    const auto index = static_cast<std::size_t>(at - m_results.begin());
+    if (!m_workings[index])
+        return;
+    const std::string working = std::exchange(m_workings[index], nullptr)();
+    if (!working.empty())
+        box->setToolTip(m_exactValues[index] + QLatin1Char('\n') + QString::fromStdString(working) +
+                        QLatin1Char('\n') + runtime::translated(runtime::texts::kResolutionHint));
 }
 
 void MainWindow::setResolution(std::shared_ptr<const solver::Resolution> resolution) {

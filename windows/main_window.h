@@ -91,7 +91,9 @@ private:
     std::string text(solver::InputBox box) const override;
     void setText(solver::ResultBox box, const std::string& text) override;
     void setExactValue(solver::ResultBox box, const std::optional<std::string>& form,
-                       const std::string& working) override;
+                       Working working) override;
+    // A result box's tooltip with the working joined to its value, once it is to be shown.
+    void completeToolTip(QLineEdit* box);
     void setResolution(std::shared_ptr<const solver::Resolution> resolution) override;
     void setKind(const std::string& caption) override;
     void showMessage(const std::string& message) override;
@@ -102,7 +104,9 @@ private:
     // The boxes by the calculation's names for them: Text1 to Text3, Text5 to Text7.
     std::array<QLineEdit*, 3> m_inputs{};
     std::array<QLineEdit*, 3> m_results{};
-    std::array<QString, 3> m_exactForms; // each result's, empty where it has none
+    std::array<QString, 3> m_exactForms;  // each result's, empty where it has none
+    std::array<QString, 3> m_exactValues; // "Valor exacto: …", as each tooltip opens
+    std::array<Working, 3> m_workings;    // each result's working, until its tooltip is shown
     Clock m_clock;
     Reporter m_messageReporter;
     Reporter m_errorReporter;
