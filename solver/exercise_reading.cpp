@@ -132,6 +132,47 @@ constexpr std::pair<std::string_view, char> kRaised[] = {
     {"\u2070", '0'}, {"\u00B9", '1'}, {"\u00B2", '2'}, {"\u00B3", '3'}, {"\u2074", '4'},
     {"\u2075", '5'}, {"\u2076", '6'}, {"\u2077", '7'}, {"\u2078", '8'}, {"\u2079", '9'}};
 
+// How many bytes the number at the start of text takes: digits with one separator, and an
+// exponent where "e" is followed by digits; 0 where no number starts there.
+std::size_t numberAt(std::string_view text) {
+    const auto digitsFrom = [&](std::size_t n) {
+        while (n < text.size() && isDigit(text[n]))
+            ++n;
+        return n;
+    };
+    const bool separator = text[0] == '.' || text[0] == ',';
+    if (!isDigit(text[0]) && !(separator && text.size() > 1 && isDigit(text[1])))
+        return 0;
+    std::size_t n = digitsFrom(0);
+    if (n < text.size() && (text[n] == '.' || text[n] == ','))
+        n = digitsFrom(n + 1);
+    if (n < text.size() && (text[n] == 'e' || text[n] == 'E')) {
+        std::size_t e = n + 1;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-'))
+            ++e;
+        if (e < text.size() && isDigit(text[e]))
+            n = digitsFrom(e);
+    }
+    return n;
+}
+
+// The superscript digits at the start of text, as one exponent ("²³" is 23), and their bytes.
+std::pair<std::string, std::size_t> raisedAt(std::string_view text) {
+    std::string digits;
+    std::size_t bytes = 0;
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto& [sign, digit] : kRaised)
+            if (text.substr(bytes).starts_with(sign)) {
+                digits += digit;
+                bytes += sign.size();
+                more = true;
+                break;
+            }
+    }
+    return {digits, bytes};
+}
+
 std::vector<Token> tokensOf(std::string_view typed) {
     static const std::pair<std::string_view, Token::Kind> kSigns[] = {
         {"**", Token::Kind::Power},        {"^", Token::Kind::Power},
@@ -171,27 +212,7 @@ std::vector<Token> tokensOf(std::string_view typed) {
             ++at;
             continue;
         }
-        // A number: digits with one separator, and an exponent where "e" is followed by digits.
-        if (isDigit(rest[0]) ||
-            ((rest[0] == '.' || rest[0] == ',') && rest.size() > 1 && isDigit(rest[1]))) {
-            std::size_t n = 0;
-            while (n < rest.size() && isDigit(rest[n]))
-                ++n;
-            if (n < rest.size() && (rest[n] == '.' || rest[n] == ',')) {
-                ++n;
-                while (n < rest.size() && isDigit(rest[n]))
-                    ++n;
-            }
-            if (n < rest.size() && (rest[n] == 'e' || rest[n] == 'E')) {
-                std::size_t e = n + 1;
-                if (e < rest.size() && (rest[e] == '+' || rest[e] == '-'))
-                    ++e;
-                if (e < rest.size() && isDigit(rest[e])) {
-                    while (e < rest.size() && isDigit(rest[e]))
-                        ++e;
-                    n = e;
-                }
-            }
+        if (const std::size_t n = numberAt(rest); n > 0) {
             take(Token::Kind::Number, n);
             continue;
         }
@@ -199,24 +220,8 @@ std::vector<Token> tokensOf(std::string_view typed) {
             take(Token::Kind::Letter, character.size());
             continue;
         }
-        if (const auto* raised =
-                std::find_if(std::begin(kRaised), std::end(kRaised),
-                             [&](const auto& r) { return rest.starts_with(r.first); });
-            raised != std::end(kRaised)) {
-            // A run of them is one exponent: "²³" is 23.
-            std::string digits;
-            std::size_t bytes = 0;
-            for (bool more = true; more;) {
-                more = false;
-                for (const auto& [sign, digit] : kRaised)
-                    if (rest.substr(bytes).starts_with(sign)) {
-                        digits += digit;
-                        bytes += sign.size();
-                        more = true;
-                        break;
-                    }
-            }
-            take(Token::Kind::Raised, bytes, digits);
+        if (auto [digits, bytes] = raisedAt(rest); bytes > 0) {
+            take(Token::Kind::Raised, bytes, std::move(digits));
             continue;
         }
         if (const auto* sign =

@@ -150,151 +150,189 @@ Piece piece(std::optional<Radical> low, bool lowClosed, std::optional<Radical> h
 
 } // namespace
 
-SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& general,
-                     Relation relation, int places) {
-    SignStudy study;
-    SetWriter sets(writing, places);
-    const std::string x = writing.unknown();
-    const mpq_class &a = general[0], &b = general[1], &c = general[2];
-    const auto zero = Math(" ") + Math(std::string(symbol(relation))) + Math(" 0");
-    const auto solution = [&] {
-        const Math set = sets.set(study.pieces);
-        study.written = set.plain();
-        if (study.pieces.empty()) {
-            study.solution = Math::words(std::string(texts::kNothingSolves));
-            study.written = "\u2205";
-        } else if (const std::optional<Math> rounded = sets.rounded()) {
-            study.solution = sentence(texts::kSolutionSetRounded, {set, *rounded});
-        } else {
-            study.solution = sentence(texts::kSolutionSet, {set});
-        }
-        study.lines.push_back(study.solution);
-    };
-    const bool closed = holds(relation, 0);
-    std::vector<Term> polynomial;
-    for (int degree = 2; degree >= 0; --degree)
-        if (general[static_cast<std::size_t>(2 - degree)] != 0)
-            polynomial.push_back({general[static_cast<std::size_t>(2 - degree)], degree});
-    const Math left = writing.sum(polynomial);
+namespace {
 
-    if (a == 0) {
-        if (b == 0) {
-            // Nothing of the unknown is left: c (relation) 0 holds or not, whatever x is.
-            if (holds(relation, sgn(c))) {
-                study.lines.push_back(Math::words(std::string(texts::kNoUnknownHolds)));
-                study.pieces.push_back(piece(std::nullopt, false, std::nullopt, false));
-            }
-            solution();
-            return study;
-        }
-        // b·x + c (relation) 0: x (relation) −c/b, turned round where b < 0.
-        study.lines.push_back(sentence(texts::kFirstDegreeInequality, {left + zero}));
+// The study of one inequality, written as it goes.
+class Study {
+public:
+    Study(const Writing& writing, const std::array<mpq_class, 3>& general, Relation relation,
+          int places)
+        : m_writing(writing), m_general(general), m_relation(relation), m_sets(writing, places),
+          m_x(writing.unknown()), m_closed(holds(relation, 0)) {
+        std::vector<Term> polynomial;
+        for (int degree = 2; degree >= 0; --degree)
+            if (general[static_cast<std::size_t>(2 - degree)] != 0)
+                polynomial.push_back({general[static_cast<std::size_t>(2 - degree)], degree});
+        m_left = writing.sum(polynomial);
+    }
+
+    SignStudy done() {
+        const mpq_class &a = m_general[0], &b = m_general[1], &c = m_general[2];
+        if (a == 0 && b == 0)
+            withoutUnknown(c);
+        else if (a == 0)
+            firstDegree(b, c);
+        else if (discriminantOf(m_general) < 0)
+            withoutRoots();
+        else
+            byTheRoots(realRoots(m_general));
+        solution();
+        return std::move(m_study);
+    }
+
+private:
+    // Nothing of the unknown is left: c (relation) 0 holds or not, whatever x is.
+    void withoutUnknown(const mpq_class& c) {
+        if (!holds(m_relation, sgn(c)))
+            return;
+        m_study.lines.push_back(Math::words(std::string(texts::kNoUnknownHolds)));
+        m_study.pieces.push_back(piece(std::nullopt, false, std::nullopt, false));
+    }
+
+    // b·x + c (relation) 0: x (relation) −c/b, turned round where b < 0.
+    void firstDegree(const mpq_class& b, const mpq_class& c) {
+        const std::string relationSign(symbol(m_relation));
+        m_study.lines.push_back(
+            sentence(texts::kFirstDegreeInequality, {m_left + Math(" " + relationSign + " 0")}));
         const mpq_class bound = -c / b;
-        const Relation sense = b < 0 ? turned(relation) : relation;
-        const std::string relationSign(symbol(relation)), senseSign(symbol(sense));
-        Math working = Math(x + " " + senseSign + " ") + writing.rational(bound);
+        const Relation sense = b < 0 ? turned(m_relation) : m_relation;
+        const std::string senseSign(symbol(sense));
+        Math working = Math(m_x + " " + senseSign + " ") + m_writing.rational(bound);
         if (b != 1) {
-            const Math over = Math::fraction(writing.rational(-c), writing.rational(b));
-            working = writing.sum({{b, 1}}) + Math(" " + relationSign + " ") +
-                      writing.rational(-c) + Math(" \u2192 " + x + " " + senseSign + " ") + over;
-            if (!writing.writesAsQuotient(bound, -c, b))
-                working += Math(" = ") + writing.rational(bound);
+            working = m_writing.sum({{b, 1}}) + Math(" " + relationSign + " ") +
+                      m_writing.rational(-c) + Math(" \u2192 " + m_x + " " + senseSign + " ") +
+                      Math::fraction(m_writing.rational(-c), m_writing.rational(b));
+            if (!m_writing.writesAsQuotient(bound, -c, b))
+                working += Math(" = ") + m_writing.rational(bound);
             if (b < 0)
                 working += Math::words(std::string(" ").append(texts::kDividedByNegative));
         }
-        study.lines.push_back(working);
+        m_study.lines.push_back(working);
         const Radical end{bound};
         const bool below = sense == Relation::Less || sense == Relation::LessOrEqual;
-        study.pieces.push_back(below ? piece(std::nullopt, false, end, closed)
-                                     : piece(end, closed, std::nullopt, false));
-        solution();
-        return study;
+        m_study.pieces.push_back(below ? piece(std::nullopt, false, end, m_closed)
+                                       : piece(end, m_closed, std::nullopt, false));
     }
 
-    const Math equation = left + Math(" = 0");
-    const mpq_class discriminant = discriminantOf(general);
-    if (discriminant < 0) {
-        study.lines.push_back(
-            sentence(texts::kAssociatedNoRoots, {equation, writing.rational(discriminant)}));
-        study.lines.push_back(sentence(a > 0 ? texts::kAlwaysAbove : texts::kAlwaysBelow, {left}));
-        if (holds(relation, sgn(a)))
-            study.pieces.push_back(piece(std::nullopt, false, std::nullopt, false));
-        solution();
-        return study;
+    // Δ < 0: the parabola keeps to one side of the x axis, that of a.
+    void withoutRoots() {
+        const mpq_class& a = m_general[0];
+        m_study.lines.push_back(
+            sentence(texts::kAssociatedNoRoots,
+                     {m_left + Math(" = 0"), m_writing.rational(discriminantOf(m_general))}));
+        m_study.lines.push_back(
+            sentence(a > 0 ? texts::kAlwaysAbove : texts::kAlwaysBelow, {m_left}));
+        if (holds(m_relation, sgn(a)))
+            m_study.pieces.push_back(piece(std::nullopt, false, std::nullopt, false));
     }
-    // The roots in increasing order, exactly.
-    const std::vector<Radical> roots = realRoots(general);
-    if (roots.size() == 1) {
-        study.lines.push_back(sentence(
-            texts::kAssociatedEquation,
-            {equation, Math(x + " = ") + writing.rational(roots[0].rational) +
-                           Math::words(std::string(" ").append(texts::kDoubleRootShort))}));
-    } else {
-        const Math first = sets.end(roots[0]), second = sets.end(roots[1]);
-        study.lines.push_back(sentence(
-            texts::kAssociatedEquation,
-            {equation, Math(x + "\u2081 = ") + first + Math(", " + x + "\u2082 = ") + second}));
+
+    // The roots in increasing order, exactly; the sign in each interval they make, at a simple
+    // number inside it; the intervals where it is the one asked for.
+    void byTheRoots(const std::vector<Radical>& roots) {
+        const Math equation = m_left + Math(" = 0");
+        if (roots.size() == 1)
+            m_study.lines.push_back(sentence(
+                texts::kAssociatedEquation,
+                {equation, Math(m_x + " = ") + m_writing.rational(roots[0].rational) +
+                               Math::words(std::string(" ").append(texts::kDoubleRootShort))}));
+        else
+            m_study.lines.push_back(
+                sentence(texts::kAssociatedEquation,
+                         {equation, Math(m_x + "\u2081 = ") + m_sets.end(roots[0]) +
+                                        Math(", " + m_x + "\u2082 = ") + m_sets.end(roots[1])}));
+        m_study.lines.push_back(Math::words(std::string(texts::kSignStudy)));
+        std::vector<int> signs;
+        for (std::size_t i = 0; i <= roots.size(); ++i)
+            signs.push_back(signIn(i == 0 ? std::nullopt : std::optional(roots[i - 1]),
+                                   i == roots.size() ? std::nullopt : std::optional(roots[i])));
+        chosen(roots, signs);
     }
-    // The sign in each interval, at a simple number inside it.
-    study.lines.push_back(Math::words(std::string(texts::kSignStudy)));
-    const std::string separator(runtime::coordinateSeparator(writing.separator()));
-    std::vector<int> signs;
-    for (std::size_t i = 0; i <= roots.size(); ++i) {
-        const std::optional<Radical> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
-        const std::optional<Radical> high =
-            i == roots.size() ? std::nullopt : std::optional(roots[i]);
+
+    // The sign in (low; high), at a simple number inside it, with its line.
+    int signIn(const std::optional<Radical>& low, const std::optional<Radical>& high) {
         const mpq_class at = !low    ? mpq_class(wholeBelow(*high))
                              : !high ? mpq_class(wholeAbove(*low))
                                      : between(*low, *high);
-        study.points.push_back(at);
-        const mpq_class value = valueAt(general, at);
-        signs.push_back(sgn(value));
+        m_study.points.push_back(at);
+        const mpq_class value = valueAt(m_general, at);
+        const std::string separator(runtime::coordinateSeparator(m_writing.separator()));
         Math line = Math::words("  ") + Math("(");
-        line += low ? sets.end(*low) : Math("\u2212\u221E");
+        line += low ? m_sets.end(*low) : Math("\u2212\u221E");
         line += Math(separator);
-        line += high ? sets.end(*high) : Math("+\u221E");
+        line += high ? m_sets.end(*high) : Math("+\u221E");
         line += Math("): ");
-        line += Math(x + " = ") + writing.rational(at) + Math(" \u2192 ") +
-                substituted(writing, general, at) + Math(" = ") + writing.rational(value) +
+        line += Math(m_x + " = ") + m_writing.rational(at) + Math(" \u2192 ") +
+                substituted(m_writing, m_general, at) + Math(" = ") + m_writing.rational(value) +
                 Math(value > 0 ? " > 0" : " < 0");
-        study.lines.push_back(line);
+        m_study.lines.push_back(line);
+        return sgn(value);
     }
+
     // The intervals where the sign is the one asked for, joined where only an included root
     // parts them; the roots alone where only they are.
-    for (std::size_t i = 0; i < signs.size(); ++i) {
-        if (!holds(relation, signs[i]))
-            continue;
-        std::optional<Radical> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
-        const std::optional<Radical> high =
-            i == roots.size() ? std::nullopt : std::optional(roots[i]);
-        if (closed && !study.pieces.empty() && study.pieces.back().high && low &&
-            study.pieces.back().highClosed &&
-            compare(study.pieces.back().high->rational, *low) == 0 &&
-            study.pieces.back().high->coefficient == low->coefficient) {
-            // Two intervals that meet at an included double root are one.
-            study.pieces.back().high = high;
-            study.pieces.back().highValue =
-                high ? nearest(*high) : std::numeric_limits<double>::infinity();
-            study.pieces.back().highClosed = closed && high.has_value();
-            continue;
-        }
-        study.pieces.push_back(piece(low, closed && low, high, closed && high));
-    }
-    // A root that no chosen interval takes in, where the relation takes 0.
-    if (closed)
-        for (std::size_t i = 0; i < roots.size(); ++i) {
-            const bool taken =
-                (i < signs.size() && holds(relation, signs[i])) || holds(relation, signs[i + 1]);
-            if (!taken) {
-                Piece point = piece(roots[i], true, roots[i], true);
-                std::vector<Piece>::iterator at = study.pieces.begin();
-                while (at != study.pieces.end() && at->lowValue < point.lowValue)
-                    ++at;
-                study.pieces.insert(at, point);
+    void chosen(const std::vector<Radical>& roots, const std::vector<int>& signs) {
+        std::vector<Piece>& pieces = m_study.pieces;
+        for (std::size_t i = 0; i < signs.size(); ++i) {
+            if (!holds(m_relation, signs[i]))
+                continue;
+            std::optional<Radical> low = i == 0 ? std::nullopt : std::optional(roots[i - 1]);
+            const std::optional<Radical> high =
+                i == roots.size() ? std::nullopt : std::optional(roots[i]);
+            if (m_closed && !pieces.empty() && pieces.back().high && low &&
+                pieces.back().highClosed && compare(pieces.back().high->rational, *low) == 0 &&
+                pieces.back().high->coefficient == low->coefficient) {
+                // Two intervals that meet at an included double root are one.
+                pieces.back().high = high;
+                pieces.back().highValue =
+                    high ? nearest(*high) : std::numeric_limits<double>::infinity();
+                pieces.back().highClosed = m_closed && high.has_value();
+                continue;
             }
+            pieces.push_back(piece(low, m_closed && low, high, m_closed && high));
         }
-    solution();
-    return study;
+        // A root that no chosen interval takes in, where the relation takes 0.
+        if (!m_closed)
+            return;
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            if (!holds(m_relation, signs[i]) && !holds(m_relation, signs[i + 1])) {
+                Piece point = piece(roots[i], true, roots[i], true);
+                auto at = pieces.begin();
+                while (at != pieces.end() && at->lowValue < point.lowValue)
+                    ++at;
+                pieces.insert(at, point);
+            }
+    }
+
+    // The set, as the last line says it.
+    void solution() {
+        const Math set = m_sets.set(m_study.pieces);
+        m_study.written = set.plain();
+        if (m_study.pieces.empty()) {
+            m_study.solution = Math::words(std::string(texts::kNothingSolves));
+            m_study.written = "\u2205";
+        } else if (const std::optional<Math> rounded = m_sets.rounded()) {
+            m_study.solution = sentence(texts::kSolutionSetRounded, {set, *rounded});
+        } else {
+            m_study.solution = sentence(texts::kSolutionSet, {set});
+        }
+        m_study.lines.push_back(m_study.solution);
+    }
+
+    const Writing& m_writing;
+    const std::array<mpq_class, 3>& m_general;
+    Relation m_relation;
+    SetWriter m_sets;
+    std::string m_x;
+    bool m_closed; // whether the relation takes 0 in
+    Math m_left;   // a·x² + b·x + c
+    SignStudy m_study;
+};
+
+} // namespace
+
+SignStudy studySigns(const Writing& writing, const std::array<mpq_class, 3>& general,
+                     Relation relation, int places) {
+    return Study(writing, general, relation, places).done();
 }
 
 } // namespace solver
