@@ -4,11 +4,12 @@
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
 #include "solver/discriminant.h"
+#include "solver/labels.h"
 #include "solver/notation.h"
+#include "solver/student.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace solver {
 
@@ -130,18 +131,21 @@ Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class,
 
 namespace {
 
-// A coordinate as a label writes it: exact where short, else rounded; whether it was rounded.
-std::pair<std::string, bool> coordinate(const Writing& writing, const Math& exact, double value,
-                                        int places) {
-    const std::string text = exact.plain();
-    if (notation::characters(text) <= kShortLabelValue)
-        return {text, false};
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.*f", places, value);
-    std::string rounded = digits;
-    if (const std::size_t point = rounded.find('.'); point != std::string::npos)
-        rounded.replace(point, 1, writing.separator());
-    return {runtime::typeset(rounded), true};
+// sign·√t as a number to round: exactly where t is rational, √(p/q) = √(pq)/q; otherwise (a
+// root of a surd) to far more digits than a label shows, and said to be near it.
+std::pair<Surd, bool> rootValue(const Radical& t, int sign) {
+    if (t.coefficient == 0)
+        return {Surd{.u = 0,
+                     .v = sign,
+                     .w = t.rational.get_num() * t.rational.get_den(),
+                     .z = t.rational.get_den()},
+                false};
+    mpf_class value(t.rational, 256);
+    value += mpf_class(t.coefficient, 256) * sqrt(mpf_class(t.radicand, 256));
+    value = sign * sqrt(value);
+    mpq_class near;
+    mpq_set_f(near.get_mpq_t(), value.get_mpf_t());
+    return {surdOf(near), true};
 }
 
 } // namespace
@@ -168,43 +172,40 @@ Graph graphOf(const Writing& writing, const std::array<mpq_class, 3>& general,
     graph.curve.second = discriminant >= 0 ? middle + spread : spread;
     graph.axis = 0;
 
-    const std::string between(runtime::coordinateSeparator(writing.separator()));
-    const auto mark = [&](MarkedPoint::Kind kind, const Math& xExact, double xValue,
-                          const Math& yExact, double yValue) {
-        const auto [xText, xRounded] = coordinate(writing, xExact, xValue, places);
-        const auto [yText, yRounded] = coordinate(writing, yExact, yValue, places);
-        const std::string point = "(" + xText + between + yText + ")";
-        graph.points.push_back(
-            {kind, {xValue, yValue}, std::string(xRounded || yRounded ? "\u2248 " : "") + point});
+    const Labels labels(writing.separator(), places);
+    const auto rational = [&](const mpq_class& value) {
+        return labels.coordinate(writing.exactly(value), surdOf(value));
     };
-    for (const Biquadratic::Solution& root : solved.solutions) {
-        mark(MarkedPoint::Kind::Root, root.written,
-             root.sign * std::sqrt(std::max(nearest(root.t), 0.0)), Math("0"), 0);
-    }
+    const auto mark = [&](MarkedPoint::Kind kind, const Coordinate& x, double xValue,
+                          const mpq_class& y) {
+        graph.points.push_back({kind, {xValue, y.get_d()}, labels.point("", x, rational(y))});
+    };
+    const auto rootOfT = [&](const Radical& t, int sign, const Math& written) {
+        const auto [value, approximate] = rootValue(t, sign);
+        return labels.coordinate(written, value, kShortLabelValue, approximate);
+    };
+    for (const Biquadratic::Solution& root : solved.solutions)
+        mark(MarkedPoint::Kind::Root, rootOfT(root.t, root.sign, root.written),
+             root.sign * std::sqrt(std::max(nearest(root.t), 0.0)), 0);
     // Where it turns besides x = 0: x² = −b/(2a) where that is positive.
     const mpq_class turn = -b / (2 * a);
     if (turn > 0) {
         const mpq_class y = -discriminantOf(general) / (4 * a);
         const Math square = rootOf(writing, {turn}, writing.rational(turn));
         for (const int side : {-1, 1})
-            mark(MarkedPoint::Kind::Vertex, side < 0 ? Math(std::string(kMinus)) + square : square,
-                 side * std::sqrt(turn.get_d()), writing.rational(y), y.get_d());
+            mark(MarkedPoint::Kind::Vertex,
+                 rootOfT({turn}, side, side < 0 ? Math(std::string(kMinus)) + square : square),
+                 side * std::sqrt(turn.get_d()), y);
     }
-    mark(MarkedPoint::Kind::YIntercept, Math("0"), 0, writing.rational(c), c.get_d());
+    mark(MarkedPoint::Kind::YIntercept, rational(0), 0, c);
     std::vector<PlotPoint> at;
     for (const MarkedPoint& point : graph.points)
         at.push_back(point.at);
     graph.chosen = chooseView(graph.curve, 0, at);
-    for (int k = -kTableSide; k <= kTableSide; ++k) {
-        const mpq_class value = k;
-        const mpq_class y = (a * value * value + b) * value * value + c;
-        graph.table.push_back({writing.rational(value).plain(), writing.rational(y).plain()});
-    }
-    std::string outside;
-    for (const std::size_t index : graph.chosen.outside)
-        outside += (outside.empty() ? "" : "; ") + graph.points[index].label;
-    if (!outside.empty())
-        graph.outside = texts::filled(texts::kOutsideView, outside);
+    graph.table = labels.table(
+        0, 1, [&](const mpq_class& x) { return mpq_class((a * x * x + b) * x * x + c); },
+        [&](const mpq_class& value) { return writing.exactly(value); });
+    graph.outside = outsideNote(graph);
     if (solved.solutions.empty())
         graph.noCrossing = std::string(texts::kNoCrossing);
     return graph;

@@ -32,6 +32,13 @@ Math Writing::rational(const mpq_class& value) const {
     return written.value_or(Math::words(tooLongNote()));
 }
 
+std::optional<Math> Writing::exactly(const mpq_class& value) const {
+    const Math written = rational(value);
+    if (written.kind() == Math::Kind::Words)
+        return std::nullopt; // the note that it is too long
+    return written;
+}
+
 Math Writing::surd(const mpq_class& rational, const mpq_class& coefficient,
                    const mpz_class& radicand) const {
     try {

@@ -41,6 +41,8 @@ public:
     // A number, or the note that it is too long to write. Each is worked out once: a line
     // writes the same coefficients again and again, and one of 10⁻⁹⁹⁹⁹⁹ takes milliseconds.
     Math rational(const mpq_class& value) const;
+    // The same, or nothing where it is too long to write.
+    std::optional<Math> exactly(const mpq_class& value) const;
     // rational + coefficient·√radicand over whole numbers, "(1 − √5)/2", or the note.
     Math surd(const mpq_class& rational, const mpq_class& coefficient,
               const mpz_class& radicand) const;

@@ -4,6 +4,7 @@
 #include "runtime/texts.h"
 #include "solver/formula.h"
 #include "solver/integer_equation.h"
+#include "solver/labels.h"
 #include "solver/notation.h"
 #include "solver/page.h"
 #include "solver/quadratic.h"
@@ -36,28 +37,13 @@ double logMagnitude(const mpq_class& value) {
     return logarithm;
 }
 
-// A value as the graph labels it where its decimals are long: to a few significant digits, rounded
-// half away from zero from its 15 (a value within 10⁻¹⁵ of a tie may round the other way).
-Rounded fewerDigits(Rounded value, std::size_t kept) {
-    if (value.digits.size() <= kept)
-        return value;
-    std::string digits = value.digits.substr(0, kept);
-    if (value.digits[kept] >= '5') {
-        std::size_t i = kept;
-        while (i > 0 && digits[i - 1] == '9')
-            digits[--i] = '0';
-        if (i == 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++value.exponent;
-        } else {
-            ++digits[i - 1];
-        }
+// A number as the equation's page writes it, or nothing where it is too long to write.
+std::optional<Math> exactly(const Student& student, const mpq_class& value) {
+    try {
+        return student.number(value);
+    } catch (const notation::TooLong&) {
+        return std::nullopt;
     }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    value.digits = digits;
-    return value;
 }
 
 } // namespace
@@ -129,45 +115,9 @@ Graph Resolution::graph(int places) const {
     graph.curve.second = roots.complex ? std::fabs(roots.im.nearest) : roots.second.nearest;
     graph.axis = nearestOf(vertexX);
 
-    // A coordinate as the point's label writes it: its exact form where that is short, "5/2",
-    // otherwise its value at the decimals asked for, "2,62" (rounded: the label says "≈").
-    struct Coordinate {
-        Math math;
-        bool rounded = false;
-    };
-    const auto coordinate = [&](const std::optional<Math>& exact, const Surd& value,
-                                std::size_t longest = kShortLabelValue) {
-        if (exact && notation::characters(exact->plain()) <= longest)
-            return Coordinate{*exact, false};
-        const Approximation shown = approximately(value, places, separator);
-        if (notation::characters(shown.text) <= kLongLabelValue)
-            return Coordinate{shown.math, !shown.exact};
-        // m·10ⁿ with four significant digits at most: "≈ 6,173·10⁷", "10¹⁴".
-        const Rounded shorter = fewerDigits(rounded(value), 4);
-        const std::string& digits = shorter.digits;
-        const std::string text = std::string(shorter.negative ? "-" : "") + digits.substr(0, 1) +
-                                 (digits.size() > 1 ? separator + digits.substr(1) : "") + "E" +
-                                 std::to_string(shorter.exponent);
-        const mpq_class written = scaled(mpq_class(mpz_class(digits) * (shorter.negative ? -1 : 1)),
-                                         shorter.exponent + 1 - static_cast<long>(digits.size()));
-        return Coordinate{notation::number(text), !equals(value, written)};
-    };
-    const auto rational = [&](const mpq_class& value, std::size_t longest = kShortLabelValue) {
-        std::optional<Math> exact;
-        try {
-            exact = student.number(value);
-        } catch (const notation::TooLong&) {
-            // far too long to be short
-        }
-        return coordinate(exact, surdOf(value), longest);
-    };
-    // "(3; 0)", "≈ (2,62; 0)", "V = (5/2; −1/4)", "V ≈ (0,71; −2,12)".
-    const auto pointLabel = [&](const std::string& name, const Coordinate& x, const Coordinate& y) {
-        const std::string point = student.point(x.math, y.math).plain();
-        const bool rounded = x.rounded || y.rounded;
-        if (name.empty())
-            return rounded ? "≈ " + point : point;
-        return name + (rounded ? " ≈ " : " = ") + point;
+    const Labels labels(separator, places);
+    const auto rational = [&](const mpq_class& value) {
+        return labels.coordinate(exactly(student, value), surdOf(value));
     };
     if (!roots.complex) {
         const std::array<Surd, 2> surds = rootSurds(integers);
@@ -175,21 +125,21 @@ Graph Resolution::graph(int places) const {
         for (const bool first : {true, false}) {
             if (twice && !first)
                 break;
-            const Coordinate root =
-                coordinate(first ? worked.forms.first : worked.forms.second, surds[first ? 0 : 1]);
+            const Coordinate root = labels.coordinate(
+                first ? worked.forms.first : worked.forms.second, surds[first ? 0 : 1]);
             graph.points.push_back({MarkedPoint::Kind::Root,
                                     {first ? roots.first.nearest : roots.second.nearest, 0},
-                                    pointLabel("", root, rational(0))});
+                                    labels.point("", root, rational(0))});
         }
     } else {
         graph.noCrossing = std::string(texts::kNoCrossing);
     }
     graph.points.push_back({MarkedPoint::Kind::Vertex,
                             {graph.axis, nearestOf(vertexY)},
-                            pointLabel("V", rational(vertexX), rational(vertexY))});
+                            labels.point("V", rational(vertexX), rational(vertexY))});
     graph.points.push_back({MarkedPoint::Kind::YIntercept,
                             {0, nearestOf(c)},
-                            pointLabel("", rational(0), rational(c))});
+                            labels.point("", rational(0), rational(c))});
 
     std::vector<PlotPoint> at;
     for (const MarkedPoint& point : graph.points)
@@ -197,24 +147,15 @@ Graph Resolution::graph(int places) const {
     graph.chosen = chooseView(graph.curve, graph.axis, at);
 
     // The table of values: the vertex's x and three either side, a step apart (the step of the
-    // view's ticks, at least 1 where the vertex is whole), each with its y worked out exactly.
+    // view's ticks, at least 1 where the vertex is whole).
     const Ticks across = ticks(graph.chosen.view.x, separator);
     mpq_class step = scaled(mpq_class(across.mantissa), across.exponent);
     if (vertexX.get_den() == 1 && step < 1)
         step = 1;
-    for (int k = -kTableSide; k <= kTableSide; ++k) {
-        const mpq_class x = vertexX + k * step;
-        const mpq_class y = (a * x + student.b) * x + c;
-        const Coordinate shownX = rational(x, kLongestTableValue);
-        const Coordinate shownY = rational(y, kLongestTableValue);
-        graph.table.push_back({(shownX.rounded ? "≈ " : "") + shownX.math.plain(),
-                               (shownY.rounded ? "≈ " : "") + shownY.math.plain()});
-    }
-    std::string outside;
-    for (const std::size_t index : graph.chosen.outside)
-        outside += (outside.empty() ? "" : "; ") + graph.points[index].label;
-    if (!outside.empty())
-        graph.outside = texts::filled(texts::kOutsideView, outside);
+    graph.table = labels.table(
+        vertexX, step, [&](const mpq_class& x) { return mpq_class((a * x + student.b) * x + c); },
+        [&](const mpq_class& value) { return exactly(student, value); });
+    graph.outside = outsideNote(graph);
     return graph;
 }
 
