@@ -26,9 +26,10 @@ Math spaced(std::string_view sign) {
     return Math(std::string(" ").append(sign).append(" "));
 }
 
-// "F ≈ 2,62", "F = 0,125", or F alone where it is a plain number.
+// "F ≈ 2,62", "F = 0,125", or F alone where it is a plain number (no bar, no root): its own
+// value, which no rounding changes but to say the same again.
 Math withValue(const Math& form, const Approximation& value) {
-    if (notation::isPlain(form) || form.plain() == value.text)
+    if (notation::isPlain(form))
         return form;
     return form + spaced(value.exact ? "=" : "\u2248") + value.math;
 }
@@ -71,70 +72,17 @@ Math opening(std::string_view text, std::initializer_list<Math> known) {
     return sentence(text.substr(0, text.find(marker)), known);
 }
 
-// The page of one equation at a number of decimals: each line as a sentence of runtime/texts.h,
-// at most kLongestLine characters on a line of text, or said to be too long.
-class Page {
+// What every line of an equation's page stands on: the equation as the student works it out,
+// its roots' parts, its exact forms; and how a line too long to write is said.
+class PageFacts {
 public:
-    Page(const Quadratic& equation, const std::array<Coefficient, 3>& coefficients,
-         const std::string& separator, const ExactForms& forms, int places)
+    PageFacts(const Quadratic& equation, const std::array<Coefficient, 3>& coefficients,
+              const std::string& separator, const ExactForms& forms, int places)
         : m_student(coefficients, separator), m_integers(equation.integerEquation()),
-          m_forms(forms), m_discriminantWorking(workingOf(ResultBox::Text7, equation, coefficients,
-                                                          separator, forms)),
-          m_parts(equation.rootParts()), m_sign(sgn(m_integers.discriminant)), m_places(places),
-          m_separator(separator) {
-        const std::array<Surd, 2> surds = rootSurds(m_integers);
-        for (std::size_t i = 0; i < 2; ++i)
-            m_values[i] = rootValue(surds, i == 0);
-    }
+          m_forms(forms), m_parts(equation.rootParts()), m_sign(sgn(m_integers.discriminant)),
+          m_places(places), m_separator(separator) {}
 
-    std::vector<Math> lines() const {
-        std::vector<Math> lines{equation()};
-        const Typed &b = m_student.typed[1], &c = m_student.typed[2];
-        if (b.zero) {
-            for (Math& line : withoutB())
-                lines.push_back(std::move(line));
-        } else if (c.zero) {
-            lines.push_back(withoutC());
-        } else {
-            lines.push_back(line(texts::kDiscriminantLine, [&] {
-                return sentence(texts::kDiscriminantLine,
-                                {m_discriminantWorking.empty()
-                                     ? Math("\u0394 = ") + formula::squared("b") +
-                                           (" " + kMinus + " 4ac = ") +
-                                           required(m_forms.discriminant)
-                                     : m_discriminantWorking});
-            }));
-            const char* relation = m_sign > 0 ? " > 0" : m_sign == 0 ? " = 0" : " < 0";
-            lines.push_back(sentence(m_sign > 0    ? texts::kTwoRealRoots
-                                     : m_sign == 0 ? texts::kDoubleRoot
-                                                   : texts::kNoRealRoots,
-                                     {Math(std::string("\u0394") + relation)}));
-            lines.push_back(byTheFormula());
-        }
-        lines.push_back(vertex());
-        lines.push_back(line(texts::kAxisLine, [&] {
-            return sentence(texts::kAxisLine, {Math("x = ") + m_student.number(m_student.vertexX)});
-        }));
-        const bool upwards = m_student.a > 0;
-        const std::string_view extremum = upwards ? texts::kOpensUpwards : texts::kOpensDownwards;
-        const Math sign = upwards ? "a > 0" : "a < 0";
-        lines.push_back(line(extremum,
-                             [&] {
-                                 return sentence(extremum, {sign, vertexPoint()});
-                             },
-                             {sign}));
-        lines.push_back(xIntercepts());
-        lines.push_back(line(texts::kYInterceptLine, [&] {
-            return sentence(texts::kYInterceptLine,
-                            {m_student.point("0", m_student.number(m_student.c))});
-        }));
-        lines.push_back(factored());
-        lines.push_back(canonical());
-        lines.push_back(check());
-        return lines;
-    }
-
-private:
+protected:
     const Writer& writer() const { return m_student.writer(); }
 
     static const Math& required(const std::optional<Math>& form) {
@@ -156,6 +104,67 @@ private:
               std::initializer_list<Math> known = {}) const {
         return fitting(write, kLongestLine)
             .value_or(opening(sentence, known) + Math::words(tooLongNote()));
+    }
+
+    Math vertexPoint() const {
+        return m_student.point(m_student.number(m_student.vertexX),
+                               m_student.number(m_student.vertexY));
+    }
+
+    Student m_student;
+    const IntegerEquation& m_integers;
+    const ExactForms& m_forms;
+    const RootParts* m_parts; // nullptr where the radicand is too long to write
+    int m_sign;               // of Δ
+    int m_places;
+    std::string m_separator;
+};
+
+// The equation's part of the page: the equation, Δ, the method its kind is solved by with its
+// roots, and their check; each line a sentence of runtime/texts.h, at most kLongestLine
+// characters on a line of text, or said to be too long.
+class EquationLines : PageFacts {
+public:
+    EquationLines(const Quadratic& equation, const std::array<Coefficient, 3>& coefficients,
+                  const std::string& separator, const ExactForms& forms, int places)
+        : PageFacts(equation, coefficients, separator, forms, places),
+          m_discriminantWorking(
+              workingOf(ResultBox::Text7, equation, coefficients, separator, forms)) {
+        const std::array<Surd, 2> surds = rootSurds(m_integers);
+        for (std::size_t i = 0; i < 2; ++i)
+            m_values[i] = rootValue(surds, i == 0);
+    }
+
+    // Up to the roots.
+    std::vector<Math> lines() const {
+        std::vector<Math> lines{equation()};
+        const Typed &b = m_student.typed[1], &c = m_student.typed[2];
+        if (b.zero) {
+            for (Math& line : withoutB())
+                lines.push_back(std::move(line));
+        } else if (c.zero) {
+            lines.push_back(withoutC());
+        } else {
+            lines.push_back(discriminant());
+            const char* relation = m_sign > 0 ? " > 0" : m_sign == 0 ? " = 0" : " < 0";
+            lines.push_back(sentence(m_sign > 0    ? texts::kTwoRealRoots
+                                     : m_sign == 0 ? texts::kDoubleRoot
+                                                   : texts::kNoRealRoots,
+                                     {Math(std::string("\u0394") + relation)}));
+            lines.push_back(byTheFormula());
+        }
+        return lines;
+    }
+
+private:
+    Math discriminant() const {
+        return line(texts::kDiscriminantLine, [&] {
+            return sentence(texts::kDiscriminantLine,
+                            {m_discriminantWorking.empty()
+                                 ? Math("\u0394 = ") + formula::squared("b") +
+                                       (" " + kMinus + " 4ac = ") + required(m_forms.discriminant)
+                                 : m_discriminantWorking});
+        });
     }
 
     Approximation rootValue(const std::array<Surd, 2>& surds, bool first) const {
@@ -261,8 +270,9 @@ private:
             root = writer().rational(magnitude);
         else
             root = wholeNumbers.rootTerm(magnitude, roots.radicand);
-        const Math square = Math::root(m_student.number(-m_student.c / m_student.a));
-        if (root.plain() == square.plain())
+        // Nothing comes out of √(−c/a) where it is a whole number without a square factor.
+        const mpq_class square = -m_student.c / m_student.a;
+        if (roots.sign > 0 && roots.radicand != 1 && magnitude == 1 && square == roots.radicand)
             return {};
         return Math(" = " + kPlusMinus) + root;
     }
@@ -285,9 +295,8 @@ private:
             return line(texts::kDoubleRootLine, [&] {
                 Math working = Math::fraction(Math(kMinus + "b"), "2a") + " = " +
                                Math::fraction(b.negated(), Math("2\u00B7") + a.factor());
-                const Math root = withValue(form(true), m_values[0]);
-                if (!working.plain().ends_with(" = " + root.plain()))
-                    working += Math(" = ") + root;
+                // −b/(2·a) as typed is never the root it comes to: both are written.
+                working += Math(" = ") + withValue(form(true), m_values[0]);
                 return sentence(texts::kDoubleRootLine, {working});
             });
         }
@@ -306,107 +315,15 @@ private:
         return m_sign < 0 ? withRoots(working, texts::kComplexLine) : withRoots(working);
     }
 
-    Math vertexPoint() const {
-        return m_student.point(m_student.number(m_student.vertexX),
-                               m_student.number(m_student.vertexY));
-    }
+    Math m_discriminantWorking;
+    std::array<Approximation, 2> m_values; // of x₁ and x₂ at m_places decimals
+};
 
-    // xᵥ = −b/(2a) = 5/2; yᵥ = (5/2)² − 5·(5/2) + 6 = −1/4 → V = (5/2; −1/4).
-    Math vertex() const {
-        return line(texts::kVertexLine, [&] {
-            const Math h = m_student.number(m_student.vertexX);
-            return sentence(texts::kVertexLine,
-                            {Math("x\u1D65 = ") + Math::fraction(Math(kMinus + "b"), "2a") + " = " +
-                             h + Math::words("; ") +
-                             "y\u1D65 = " + formula::substituted(m_student.typed, h) + " = " +
-                             m_student.number(m_student.vertexY) + spaced("\u2192") +
-                             "V = " + vertexPoint()});
-        });
-    }
-
-    Math xIntercepts() const {
-        const std::string_view cuts =
-            m_sign == 0 ? texts::kXInterceptLine : texts::kXInterceptsLine;
-        return line(cuts, [&] {
-            if (m_sign < 0)
-                return Math::words(std::string(texts::kNoXIntercepts));
-            const Math first = m_student.point(form(true), "0");
-            if (m_sign == 0)
-                return sentence(cuts, {first});
-            return sentence(cuts, {first, m_student.point(form(false), "0")});
-        });
-    }
-
-    // a(x − x₁)(x − x₂), the number first, then x, then the binomials; with rational roots, then
-    // the same over whole numbers where that is another form: 6(x − 2/3)(x + 1/2) =
-    // (3x − 2)(2x + 1).
-    Math factored() const {
-        return line(texts::kFactoredLine, [&] {
-            const RootParts& roots = parts();
-            const mpq_class& a = m_student.a;
-            const bool rational = roots.sign >= 0 && roots.radicand == 1;
-            // x − x₁ and x − x₂: a sum written whole is taken apart, "x + 1 − 2 i"; a quotient
-            // stays whole, "x − (3 + √5)/2".
-            const auto factor = [&](bool first) -> Math {
-                const mpq_class term = first ? roots.coefficient : mpq_class(-roots.coefficient);
-                if (rational)
-                    return m_student.shifted(roots.re + term);
-                if (roots.sign > 0) {
-                    const Math& root = form(first);
-                    const bool negative = root.plain().starts_with(kMinus);
-                    return Writer::joined("x", !negative, withoutLeadingMinus(root));
-                }
-                const Writer wholeNumbers(true, m_separator);
-                const Writer& parts = roots.radicand == 1 ? writer() : wholeNumbers;
-                const Math shift = roots.re == 0 ? Math("x")
-                                                 : Writer::joined("x", roots.re > 0,
-                                                                  parts.rational(abs(roots.re)));
-                return Writer::joined(shift, term > 0, parts.imaginary(abs(term), roots.radicand));
-            };
-            const auto alone = [](const Math& f) { return f.plain() == "x"; };
-            const auto product = [&](Math lead, std::vector<Math> factors) {
-                // x alone comes before the binomials, unbracketed.
-                std::stable_partition(factors.begin(), factors.end(), alone);
-                for (Math& f : factors)
-                    lead += alone(f) ? std::move(f) : Math::brackets(std::move(f));
-                return lead;
-            };
-            const auto square = [&](const Math& f) {
-                return formula::squared(alone(f) ? f : Math::brackets(f));
-            };
-            Math written;
-            if (m_sign == 0)
-                written = m_student.leading(a) + square(factor(true));
-            else
-                written = product(m_student.leading(a), {factor(true), factor(false)});
-            if (rational) {
-                const mpq_class first = roots.re + roots.coefficient;
-                const mpq_class second = roots.re - roots.coefficient;
-                const mpq_class k =
-                    a / (first.get_den() * (m_sign == 0 ? first.get_den() : second.get_den()));
-                if (k.get_den() == 1 && (first.get_den() != 1 || second.get_den() != 1))
-                    written +=
-                        Math(" = ") +
-                        (m_sign == 0
-                             ? m_student.leading(k) + square(m_student.wholeFactor(first))
-                             : product(m_student.leading(k), {m_student.wholeFactor(first),
-                                                              m_student.wholeFactor(second)}));
-            }
-            return sentence(texts::kFactoredLine, {written});
-        });
-    }
-
-    Math canonical() const {
-        return line(texts::kCanonicalLine, [&] {
-            const mpq_class &h = m_student.vertexX, &k = m_student.vertexY;
-            const Math square =
-                formula::squared(h == 0 ? Math("x") : Math::brackets(m_student.shifted(h)));
-            const Math shifted = m_student.leading(m_student.a) + square;
-            return sentence(
-                texts::kCanonicalLine,
-                {k == 0 ? shifted : Writer::joined(shifted, k < 0, m_student.number(abs(k)))});
-        });
-    }
+// The check of the roots: put back into the equation where they are rational, otherwise their
+// sum and product against −b/a and c/a.
+class CheckLine : PageFacts {
+public:
+    using PageFacts::PageFacts;
 
     // Rational roots put back into the equation; otherwise their sum and product against −b/a
     // and c/a, which is shorter, and stands in too where the substitution is too long.
@@ -419,6 +336,7 @@ private:
                     [&] { return sentence(texts::kCheckLine, {sumAndProduct()}); });
     }
 
+private:
     // x = 3: 3² − 5·3 + 6 = 9 − 15 + 6 = 0 ✓; x = 2: …
     Math substitution() const {
         const RootParts& roots = parts();
@@ -433,7 +351,8 @@ private:
             if (!written.empty())
                 written += Math::words("; ");
             written += Math("x = ") + value + Math::words(": ") + put;
-            if (worked.plain() != put.plain() && worked.plain() != "0")
+            // Worked out, unless nothing is left but 0: x = 0 in a·x² = 0.
+            if (x != 0 || m_student.b != 0 || m_student.c != 0)
                 written += Math(" = ") + worked;
             written += Math(" = 0 \u2713");
         }
@@ -470,16 +389,139 @@ private:
                m_student.number(m_student.c / m_student.a) + " = " + Math::fraction("c", "a") +
                " \u2713";
     }
+};
 
-    Student m_student;
-    const IntegerEquation& m_integers;
-    const ExactForms& m_forms;
-    Math m_discriminantWorking;
-    const RootParts* m_parts; // nullptr where the radicand is too long to write
-    int m_sign;               // of Δ
-    int m_places;
-    std::string m_separator;
-    std::array<Approximation, 2> m_values; // of x₁ and x₂ at m_places decimals
+// The parabola's part of the page: its vertex, axis, extremum, intercepts and forms.
+class ParabolaLines : PageFacts {
+public:
+    using PageFacts::PageFacts;
+
+    std::vector<Math> lines() const {
+        std::vector<Math> lines{vertex()};
+        lines.push_back(line(texts::kAxisLine, [&] {
+            return sentence(texts::kAxisLine, {Math("x = ") + m_student.number(m_student.vertexX)});
+        }));
+        const bool upwards = m_student.a > 0;
+        const std::string_view extremum = upwards ? texts::kOpensUpwards : texts::kOpensDownwards;
+        const Math sign = upwards ? "a > 0" : "a < 0";
+        lines.push_back(line(extremum,
+                             [&] {
+                                 return sentence(extremum, {sign, vertexPoint()});
+                             },
+                             {sign}));
+        lines.push_back(xIntercepts());
+        lines.push_back(line(texts::kYInterceptLine, [&] {
+            return sentence(texts::kYInterceptLine,
+                            {m_student.point("0", m_student.number(m_student.c))});
+        }));
+        lines.push_back(factored());
+        lines.push_back(canonical());
+        return lines;
+    }
+
+private:
+    // xᵥ = −b/(2a) = 5/2; yᵥ = (5/2)² − 5·(5/2) + 6 = −1/4 → V = (5/2; −1/4).
+    Math vertex() const {
+        return line(texts::kVertexLine, [&] {
+            const Math h = m_student.number(m_student.vertexX);
+            return sentence(texts::kVertexLine,
+                            {Math("x\u1D65 = ") + Math::fraction(Math(kMinus + "b"), "2a") + " = " +
+                             h + Math::words("; ") +
+                             "y\u1D65 = " + formula::substituted(m_student.typed, h) + " = " +
+                             m_student.number(m_student.vertexY) + spaced("\u2192") +
+                             "V = " + vertexPoint()});
+        });
+    }
+
+    Math xIntercepts() const {
+        const std::string_view cuts =
+            m_sign == 0 ? texts::kXInterceptLine : texts::kXInterceptsLine;
+        return line(cuts, [&] {
+            if (m_sign < 0)
+                return Math::words(std::string(texts::kNoXIntercepts));
+            const Math first = m_student.point(form(true), "0");
+            if (m_sign == 0)
+                return sentence(cuts, {first});
+            return sentence(cuts, {first, m_student.point(form(false), "0")});
+        });
+    }
+
+    // a(x − x₁)(x − x₂), the number first, then x, then the binomials; with rational roots, then
+    // the same over whole numbers where that is another form: 6(x − 2/3)(x + 1/2) =
+    // (3x − 2)(2x + 1).
+    Math factored() const {
+        return line(texts::kFactoredLine, [&] {
+            const RootParts& roots = parts();
+            const mpq_class& a = m_student.a;
+            const bool rational = roots.sign >= 0 && roots.radicand == 1;
+            // x − x₁ and x − x₂: a sum written whole is taken apart, "x + 1 − 2 i"; a quotient
+            // stays whole, "x − (3 + √5)/2"; x alone for the root 0.
+            struct Factor {
+                Math math;
+                bool alone = false;
+            };
+            const auto factor = [&](bool first) -> Factor {
+                const mpq_class term = first ? roots.coefficient : mpq_class(-roots.coefficient);
+                if (rational)
+                    return {m_student.shifted(roots.re + term), roots.re + term == 0};
+                if (roots.sign > 0) {
+                    const Math& root = form(first);
+                    const bool negative = root.plain().starts_with(kMinus);
+                    return {Writer::joined("x", !negative, withoutLeadingMinus(root))};
+                }
+                const Writer wholeNumbers(true, m_separator);
+                const Writer& parts = roots.radicand == 1 ? writer() : wholeNumbers;
+                const Math shift = roots.re == 0 ? Math("x")
+                                                 : Writer::joined("x", roots.re > 0,
+                                                                  parts.rational(abs(roots.re)));
+                return {
+                    Writer::joined(shift, term > 0, parts.imaginary(abs(term), roots.radicand))};
+            };
+            const auto whole = [&](const mpq_class& root) {
+                return Factor{m_student.wholeFactor(root), root == 0};
+            };
+            const auto product = [&](Math lead, std::vector<Factor> factors) {
+                // x alone comes before the binomials, unbracketed.
+                std::stable_partition(factors.begin(), factors.end(),
+                                      [](const Factor& f) { return f.alone; });
+                for (Factor& f : factors)
+                    lead += f.alone ? std::move(f.math) : Math::brackets(std::move(f.math));
+                return lead;
+            };
+            const auto square = [&](const Factor& f) {
+                return formula::squared(f.alone ? f.math : Math::brackets(f.math));
+            };
+            Math written;
+            if (m_sign == 0)
+                written = m_student.leading(a) + square(factor(true));
+            else
+                written = product(m_student.leading(a), {factor(true), factor(false)});
+            if (rational) {
+                const mpq_class first = roots.re + roots.coefficient;
+                const mpq_class second = roots.re - roots.coefficient;
+                const mpq_class k =
+                    a / (first.get_den() * (m_sign == 0 ? first.get_den() : second.get_den()));
+                if (k.get_den() == 1 && (first.get_den() != 1 || second.get_den() != 1))
+                    written += Math(" = ") +
+                               (m_sign == 0
+                                    ? m_student.leading(k) + square(whole(first))
+                                    : product(m_student.leading(k), {whole(first), whole(second)}));
+            }
+            return sentence(texts::kFactoredLine, {written});
+        });
+    }
+
+    Math canonical() const {
+        return line(texts::kCanonicalLine, [&] {
+            const mpq_class &h = m_student.vertexX, &k = m_student.vertexY;
+            const Math square =
+                formula::squared(h == 0 ? Math("x") : Math::brackets(m_student.shifted(h)));
+            const Math shifted = m_student.leading(m_student.a) + square;
+            return sentence(
+                texts::kCanonicalLine,
+                {k == 0 ? shifted : Writer::joined(shifted, k < 0, m_student.number(abs(k)))});
+        });
+    }
 };
 
 } // namespace
@@ -487,7 +529,12 @@ private:
 std::vector<Math> pageLines(const Quadratic& equation,
                             const std::array<Coefficient, 3>& coefficients,
                             const std::string& separator, const ExactForms& forms, int places) {
-    return Page(equation, coefficients, separator, forms, places).lines();
+    const EquationLines solved(equation, coefficients, separator, forms, places);
+    std::vector<Math> lines = solved.lines();
+    for (Math& line : ParabolaLines(equation, coefficients, separator, forms, places).lines())
+        lines.push_back(std::move(line));
+    lines.push_back(CheckLine(equation, coefficients, separator, forms, places).check());
+    return lines;
 }
 
 } // namespace solver
