@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace windows {
 namespace {
@@ -173,243 +174,57 @@ QRectF plotArea(const QRectF& area, const QFontMetricsF& metrics, const solver::
     return area.adjusted(widest + 10, line + 8, -12, -(line + 8));
 }
 
-GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, const QRectF& area,
-                        const QFontMetricsF& metrics, const QString& separator) {
-    GraphLayout layout;
-    const QRectF plot = plotArea(area, metrics, view, separator);
-    layout.plot = plot;
-    const Mapping toPixel(view, plot);
-    const double line = metrics.height();
-    const auto textAt = [&](const QString& text, QPointF topLeft, QRgb colour) {
-        return GraphText{QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text) + 2, line)), text,
-                         colour};
-    };
+namespace {
 
-    // The function, above the plot: shortened with "…" where the widget is narrower.
-    const QString function =
-        metrics.elidedText(fromUtf8(graph.function), Qt::ElideRight, area.width() - 8);
-    layout.function = textAt(function, QPointF(plot.left(), area.top() + 4), kTextColour);
-    layout.function.rect = layout.function.rect.intersected(area);
-
-    // The axes, where they are in view, with an arrowhead and a name at their far ends.
-    const bool xAxis = view.y.contains(0), yAxis = view.x.contains(0);
-    const QPointF origin = toPixel(0, 0);
-    const double xRow = xAxis ? origin.y() : plot.bottom();
-    const double yColumn = yAxis ? origin.x() : plot.left();
-    if (xAxis) {
-        layout.xAxis = QLineF(plot.left(), xRow, plot.right(), xRow);
-        layout.arrows.push_back(QPolygonF({QPointF(plot.right(), xRow),
-                                           QPointF(plot.right() - kArrow, xRow - kArrow / 2),
-                                           QPointF(plot.right() - kArrow, xRow + kArrow / 2)}));
-        GraphText name = textAt(QStringLiteral("x"), QPointF(), kAxesColour);
-        name.rect.moveBottomRight(QPointF(plot.right() - 2, xRow - kArrow / 2 - 2));
-        if (name.rect.top() < plot.top())
-            name.rect.moveTopRight(QPointF(plot.right() - 2, xRow + kArrow / 2 + 2));
-        layout.axisNames.push_back(name);
-    }
-    if (yAxis) {
-        layout.yAxis = QLineF(yColumn, plot.bottom(), yColumn, plot.top());
-        layout.arrows.push_back(QPolygonF({QPointF(yColumn, plot.top()),
-                                           QPointF(yColumn - kArrow / 2, plot.top() + kArrow),
-                                           QPointF(yColumn + kArrow / 2, plot.top() + kArrow)}));
-        GraphText name = textAt(QStringLiteral("y"), QPointF(), kAxesColour);
-        name.rect.moveTopLeft(QPointF(yColumn + kArrow / 2 + 3, plot.top()));
-        if (name.rect.right() > plot.right())
-            name.rect.moveTopRight(QPointF(yColumn - kArrow / 2 - 3, plot.top()));
-        layout.axisNames.push_back(name);
-    }
-    if (view.x.contains(graph.axis)) {
-        const double x = toPixel(graph.axis, 0).x();
-        layout.symmetry = QLineF(x, plot.top(), x, plot.bottom());
-    }
-
-    // The grid, and the numbers along the axes (along the frame where an axis is out of view),
-    // 0 once, at the origin; none over another, an arrowhead or an axis's name.
-    const std::string written = separator.toStdString();
-    const solver::Ticks across = solver::ticks(view.x, written);
-    const solver::Ticks up = solver::ticks(view.y, written);
-    std::vector<GraphText> xNumbers, yNumbers;
-    std::vector<double> xUnits, yUnits;
-    for (std::size_t i = 0; i < across.at.size(); ++i) {
-        const double x = toPixel(across.at[i], 0).x();
-        layout.grid.emplace_back(x, plot.top(), x, plot.bottom());
-        GraphText number = textAt(fromUtf8(across.labels[i]), QPointF(), kTextColour);
-        const double width = number.rect.width();
-        if (xAxis && yAxis && across.at[i] == 0)
-            number.rect.moveTopRight(QPointF(yColumn - kTickGap, xRow + kTickGap));
-        else
-            number.rect.moveTopLeft(QPointF(x - width / 2, xRow + kTickGap));
-        if (xAxis && number.rect.bottom() > plot.bottom())
-            number.rect.moveBottom(xRow - kTickGap);
-        number.rect.moveLeft(
-            std::clamp(number.rect.left(), area.left(), area.right() - number.rect.width()));
-        xNumbers.push_back(number);
-        xUnits.push_back(std::round(across.at[i] / stepOf(across)));
-    }
-    for (std::size_t i = 0; i < up.at.size(); ++i) {
-        const double y = toPixel(0, up.at[i]).y();
-        layout.grid.emplace_back(plot.left(), y, plot.right(), y);
-        if (xAxis && yAxis && up.at[i] == 0)
-            continue; // the origin's 0 is the x axis's
-        GraphText number = textAt(fromUtf8(up.labels[i]), QPointF(), kTextColour);
-        number.rect.moveCenter(QPointF(0, y));
-        number.rect.moveRight(yColumn - kTickGap - 1);
-        if (yAxis && number.rect.left() < area.left())
-            number.rect.moveLeft(yColumn + kTickGap + 1);
-        yNumbers.push_back(number);
-        yUnits.push_back(std::round(up.at[i] / stepOf(up)));
-    }
-    xNumbers = apart(std::move(xNumbers), xUnits, true, 6);
-    yNumbers = apart(std::move(yNumbers), yUnits, false, 2);
-    // The marked points in view: no number is written over one.
-    std::vector<const MarkedPoint*> shown;
-    std::vector<QRectF> kept;
-    for (const MarkedPoint& point : graph.points)
-        if (view.x.contains(point.at.x) && view.y.contains(point.at.y)) {
-            const QPointF at = toPixel(point.at.x, point.at.y);
-            layout.markers.push_back({at, colourOf(point.kind)});
-            const double r = kMarkerRadius + 1;
-            kept.push_back(QRectF(at - QPointF(r, r), at + QPointF(r, r)));
-            shown.push_back(&point);
-        }
-    // A number the curve runs through is left out: "−4" struck through may read as "4".
-    layout.curve = curveOf(graph, view, plot, toPixel);
-    const std::vector<Run> runs = runsOf(layout.curve);
-    const auto onTheCurve = [&runs](const QRectF& rect) {
-        for (const Run& run : runs) {
-            if (!run.box.intersects(rect))
-                continue;
-            for (qsizetype i = 1; i < run.points.size(); ++i)
-                if (meets(QLineF(run.points[i - 1], run.points[i]), rect))
-                    return true;
-        }
-        return false;
-    };
-    for (const GraphText& name : layout.axisNames)
-        kept.push_back(name.rect);
-    for (const QPolygonF& arrow : layout.arrows)
-        kept.push_back(arrow.boundingRect().adjusted(-1, -1, 1, 1));
-    // An offset the numbers are written from, once, upright as the numbers: at an end of its
-    // axis, else in a corner of the plot, the first place clear of the curve and the names.
-    std::vector<GraphText> offsets;
-    const auto placeOffset = [&](const std::string& text, std::initializer_list<QPointF> places) {
-        GraphText offset = textAt(fromUtf8(text), QPointF(), kTextColour);
-        std::vector<QPointF> all(places);
-        const QSizeF size = offset.rect.size();
-        for (const QPointF& corner :
-             {plot.topLeft(), plot.topRight(), plot.bottomLeft(), plot.bottomRight()})
-            all.push_back(
-                QPointF(std::clamp(corner.x(), plot.left(), plot.right() - size.width()),
-                        std::clamp(corner.y(), plot.top(), plot.bottom() - size.height())));
-        std::optional<QRectF> first;
-        for (const QPointF& place : all) {
-            QRectF rect = offset.rect;
-            rect.moveTopLeft(place);
-            if (!area.contains(rect))
-                continue;
-            if (!first)
-                first = rect;
-            if (!onTheCurve(rect) &&
-                std::none_of(kept.begin(), kept.end(),
-                             [&](const QRectF& other) { return other.intersects(rect); })) {
-                first = rect;
-                break;
-            }
-        }
-        offset.rect = first.value_or(offset.rect.translated(plot.topLeft()));
-        offsets.push_back(offset);
-        kept.push_back(offset.rect);
-    };
-    if (!across.offset.empty()) {
-        const QSizeF size = textAt(fromUtf8(across.offset), {}, 0).rect.size();
-        const double below = xRow + kTickGap + line, above = xRow - kTickGap - line - size.height();
-        placeOffset(across.offset, {{plot.right() - size.width(), below},
-                                    {plot.right() - size.width(), above},
-                                    {plot.left(), below},
-                                    {plot.left(), above}});
-    }
-    if (!up.offset.empty()) {
-        const QSizeF size = textAt(fromUtf8(up.offset), {}, 0).rect.size();
-        const double left = yColumn - kArrow - size.width(), right = yColumn + kArrow + 12;
-        placeOffset(up.offset, {{left, plot.top()},
-                                {right, plot.top()},
-                                {left, plot.bottom() - size.height()},
-                                {right, plot.bottom() - size.height()}});
-    }
-    for (std::vector<GraphText>* numbers : {&xNumbers, &yNumbers})
-        for (const GraphText& number : *numbers)
-            if (!onTheCurve(number.rect) &&
-                std::none_of(kept.begin(), kept.end(),
-                             [&](const QRectF& other) { return other.intersects(number.rect); })) {
-                layout.ticks.push_back(number);
-                kept.push_back(number.rect);
-            }
-    layout.ticks.insert(layout.ticks.end(), offsets.begin(), offsets.end());
-
-    // What the view leaves out, and a parabola that does not meet the x axis, in words.
-    QStringList notes;
-    for (const std::string& note : {graph.noCrossing, graph.outside})
-        if (!note.empty())
-            notes << fromUtf8(note);
-    if (!notes.isEmpty()) {
-        const QString text = notes.join(QLatin1Char('\n'));
-        const QRectF box = plot.adjusted(6, 4, -6, -4);
-        const QRectF used =
-            metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-        layout.note = GraphText{used.adjusted(-3, -1, 3, 1), text, kTextColour};
-    }
-
-    // Where an inequality holds, on the x axis (along the frame's foot where the axis is out of
-    // view); labels keep off it.
-    for (const solver::Band& band : graph.solution) {
-        const double low = std::max(band.low, view.x.low), high = std::min(band.high, view.x.high);
-        if (!(low <= high))
+// Whether the curve, in its runs, passes through rect.
+bool runsThrough(const std::vector<Run>& runs, const QRectF& rect) {
+    for (const Run& run : runs) {
+        if (!run.box.intersects(rect))
             continue;
-        layout.solution.emplace_back(toPixel(low, 0).x(), xRow, toPixel(high, 0).x(), xRow);
-        kept.push_back(QRectF(QPointF(layout.solution.back().x1(), xRow - 3),
-                              QPointF(layout.solution.back().x2(), xRow + 3)));
-        for (const auto& [end, taken] :
-             {std::pair{band.low, band.lowClosed}, {band.high, band.highClosed}})
-            if (std::isfinite(end) && view.x.contains(end))
-                layout.solutionEnds.push_back({QPointF(toPixel(end, 0).x(), xRow), taken});
+        for (qsizetype i = 1; i < run.points.size(); ++i)
+            if (meets(QLineF(run.points[i - 1], run.points[i]), rect))
+                return true;
     }
+    return false;
+}
 
-    // Each marked point's label where it touches no line of the graph (the axis of symmetry
-    // too), no number, no name, no other point or label: the first such place around its
-    // point, or else the place that touches the fewest.
-    std::vector<QRectF> taken = kept;
-    taken.push_back(layout.function.rect);
-    if (layout.note)
-        taken.push_back(layout.note->rect);
-    std::vector<QLineF> lines;
-    for (const std::optional<QLineF>& axis : {layout.xAxis, layout.yAxis})
-        if (axis)
-            lines.push_back(*axis);
-    // The dashed axis of symmetry may pass behind a label, which is drawn on a white ground,
-    // where no other place is free.
-    constexpr int kBehind = 1, kOver = 100;
-    const auto touches = [&](const QRectF& place) {
-        const QRectF clear =
-            place.adjusted(-kLabelClearance, -kLabelClearance, kLabelClearance, kLabelClearance);
-        int count = onTheCurve(clear) * kOver;
-        for (const QLineF& axis : lines)
-            count += meets(axis, clear) * kOver;
-        for (const QRectF& other : taken)
-            count += other.intersects(place) * kOver;
-        if (layout.symmetry && meets(*layout.symmetry, clear))
-            count += kBehind;
-        return count;
-    };
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const MarkedPoint& point = *shown[i];
-        const QString text = fromUtf8(point.label);
-        const QPointF at = layout.markers[i].at;
-        // The same label at the same place (a root at the origin is also the y-intercept): once.
-        const bool again = std::any_of(layout.labels.begin(), layout.labels.end(),
-                                       [&](const GraphText& label) { return label.text == text; });
-        if (again)
+// An offset placed at the first of places, else of the plot's corners, that is clear; at the
+// first inside the widget where none is.
+GraphText placedOffset(GraphText offset, std::vector<QPointF> places, const QRectF& plot,
+                       const QRectF& area, const std::function<bool(const QRectF&)>& clear) {
+    const QSizeF size = offset.rect.size();
+    for (const QPointF& corner :
+         {plot.topLeft(), plot.topRight(), plot.bottomLeft(), plot.bottomRight()})
+        places.push_back(
+            QPointF(std::clamp(corner.x(), plot.left(), plot.right() - size.width()),
+                    std::clamp(corner.y(), plot.top(), plot.bottom() - size.height())));
+    std::optional<QRectF> first;
+    for (const QPointF& at : places) {
+        QRectF rect = offset.rect;
+        rect.moveTopLeft(at);
+        if (!area.contains(rect))
             continue;
-        const QSizeF size(metrics.horizontalAdvance(text) + 2, line);
+        if (!first)
+            first = rect;
+        if (clear(rect)) {
+            first = rect;
+            break;
+        }
+    }
+    offset.rect = first.value_or(offset.rect.translated(plot.topLeft()));
+    return offset;
+}
+
+// Where a marked point's label goes, among what the graph already shows.
+class LabelPlaces {
+public:
+    LabelPlaces(const GraphLayout& layout, const std::vector<Run>& runs, const QRectF& area,
+                const QFontMetricsF& metrics)
+        : m_layout(layout), m_runs(runs), m_plot(layout.plot), m_area(area), m_metrics(metrics),
+          m_line(metrics.height()) {}
+
+    QRectF placeOf(const QString& text, QPointF at, const std::vector<QRectF>& taken) const {
+        const QSizeF size(m_metrics.horizontalAdvance(text) + 2, m_line);
         QRectF best;
         int fewest = -1;
         // Ring by ring outwards: the best place of the nearest ring that has one clear of
@@ -418,9 +233,9 @@ GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, co
         for (std::size_t tried = 0; tried < places.size(); ++tried) {
             if (tried % kPlacesInRing == 0 && fewest >= 0 && fewest < kOver)
                 break;
-            if (!plot.contains(places[tried]))
+            if (!m_plot.contains(places[tried]))
                 continue;
-            const int count = touches(places[tried]);
+            const int count = touches(places[tried], taken);
             if (fewest < 0 || count < fewest) {
                 best = places[tried];
                 fewest = count;
@@ -431,14 +246,14 @@ GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, co
         // time.
         if (fewest < 0 || fewest >= kOver) {
             double nearest = HUGE_VAL;
-            for (double y = area.top(); y + size.height() <= area.bottom(); y += 6)
-                for (double x = area.left(); x + size.width() <= area.right(); x += 6) {
+            for (double y = m_area.top(); y + size.height() <= m_area.bottom(); y += 6)
+                for (double x = m_area.left(); x + size.width() <= m_area.right(); x += 6) {
                     const QRectF place(QPointF(x, y), size);
                     const QPointF apart = place.center() - at;
                     const double distance = QPointF::dotProduct(apart, apart);
                     if (distance >= nearest)
                         continue;
-                    if (const int count = touches(place); count < kOver) {
+                    if (const int count = touches(place, taken); count < kOver) {
                         best = place;
                         fewest = count;
                         nearest = distance;
@@ -446,13 +261,291 @@ GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, co
                 }
         }
         if (fewest < 0) // no place inside the plot: beside the point, inside the widget
-            best = QRectF(at + QPointF(kMarkerRadius + kLabelGap, -line / 2), size);
-        best.moveLeft(std::clamp(best.left(), area.left(), area.right() - best.width()));
-        best.moveTop(std::clamp(best.top(), area.top(), area.bottom() - best.height()));
-        layout.labels.push_back({best, text, colourOf(point.kind)});
-        taken.push_back(best);
+            best = QRectF(at + QPointF(kMarkerRadius + kLabelGap, -m_line / 2), size);
+        best.moveLeft(std::clamp(best.left(), m_area.left(), m_area.right() - best.width()));
+        best.moveTop(std::clamp(best.top(), m_area.top(), m_area.bottom() - best.height()));
+        return best;
     }
-    return layout;
+
+private:
+    // How much a label at place touches: the curve, an axis, a number, a name, another point
+    // or label; the dashed axis of symmetry may pass behind a label, which is drawn on a white
+    // ground, where no other place is free.
+    static constexpr int kBehind = 1, kOver = 100;
+    int touches(const QRectF& place, const std::vector<QRectF>& taken) const {
+        const QRectF clearance =
+            place.adjusted(-kLabelClearance, -kLabelClearance, kLabelClearance, kLabelClearance);
+        int count = runsThrough(m_runs, clearance) * kOver;
+        for (const std::optional<QLineF>& axis : {m_layout.xAxis, m_layout.yAxis})
+            count += axis && meets(*axis, clearance) ? kOver : 0;
+        for (const QRectF& other : taken)
+            count += other.intersects(place) * kOver;
+        if (m_layout.symmetry && meets(*m_layout.symmetry, clearance))
+            count += kBehind;
+        return count;
+    }
+
+    const GraphLayout& m_layout;
+    const std::vector<Run>& m_runs;
+    QRectF m_plot, m_area;
+    const QFontMetricsF& m_metrics;
+    double m_line;
+};
+
+// The graph laid out, one part after another: each part keeps clear of what is already placed.
+class Layouter {
+public:
+    Layouter(const solver::Graph& graph, const solver::View& view, const QRectF& area,
+             const QFontMetricsF& metrics, const QString& separator)
+        : m_graph(graph), m_view(view), m_area(area), m_metrics(metrics),
+          m_separator(separator.toStdString()), m_plot(plotArea(area, metrics, view, separator)),
+          m_toPixel(view, m_plot), m_line(metrics.height()), m_xAxis(view.y.contains(0)),
+          m_yAxis(view.x.contains(0)) {
+        const QPointF origin = m_toPixel(0, 0);
+        m_xRow = m_xAxis ? origin.y() : m_plot.bottom();
+        m_yColumn = m_yAxis ? origin.x() : m_plot.left();
+        m_layout.plot = m_plot;
+    }
+
+    GraphLayout done() {
+        functionAndAxes();
+        markers();
+        m_layout.curve = curveOf(m_graph, m_view, m_plot, m_toPixel);
+        m_runs = runsOf(m_layout.curve);
+        for (const GraphText& name : m_layout.axisNames)
+            m_kept.push_back(name.rect);
+        for (const QPolygonF& arrow : m_layout.arrows)
+            m_kept.push_back(arrow.boundingRect().adjusted(-1, -1, 1, 1));
+        numbers();
+        notes();
+        solution();
+        labels();
+        return std::move(m_layout);
+    }
+
+private:
+    GraphText textAt(const QString& text, QPointF topLeft, QRgb colour) const {
+        return GraphText{QRectF(topLeft, QSizeF(m_metrics.horizontalAdvance(text) + 2, m_line)),
+                         text, colour};
+    }
+
+    bool onTheCurve(const QRectF& rect) const { return runsThrough(m_runs, rect); }
+
+    bool clear(const QRectF& rect) const {
+        return !onTheCurve(rect) &&
+               std::none_of(m_kept.begin(), m_kept.end(),
+                            [&](const QRectF& other) { return other.intersects(rect); });
+    }
+
+    // The function, above the plot: shortened with "…" where the widget is narrower. The axes,
+    // where they are in view, with an arrowhead and a name at their far ends.
+    void functionAndAxes() {
+        const QString function =
+            m_metrics.elidedText(fromUtf8(m_graph.function), Qt::ElideRight, m_area.width() - 8);
+        m_layout.function = textAt(function, QPointF(m_plot.left(), m_area.top() + 4), kTextColour);
+        m_layout.function.rect = m_layout.function.rect.intersected(m_area);
+        const QRectF& plot = m_plot;
+        if (m_xAxis) {
+            m_layout.xAxis = QLineF(plot.left(), m_xRow, plot.right(), m_xRow);
+            m_layout.arrows.push_back(QPolygonF(
+                {QPointF(plot.right(), m_xRow), QPointF(plot.right() - kArrow, m_xRow - kArrow / 2),
+                 QPointF(plot.right() - kArrow, m_xRow + kArrow / 2)}));
+            GraphText name = textAt(QStringLiteral("x"), QPointF(), kAxesColour);
+            name.rect.moveBottomRight(QPointF(plot.right() - 2, m_xRow - kArrow / 2 - 2));
+            if (name.rect.top() < plot.top())
+                name.rect.moveTopRight(QPointF(plot.right() - 2, m_xRow + kArrow / 2 + 2));
+            m_layout.axisNames.push_back(name);
+        }
+        if (m_yAxis) {
+            m_layout.yAxis = QLineF(m_yColumn, plot.bottom(), m_yColumn, plot.top());
+            m_layout.arrows.push_back(
+                QPolygonF({QPointF(m_yColumn, plot.top()),
+                           QPointF(m_yColumn - kArrow / 2, plot.top() + kArrow),
+                           QPointF(m_yColumn + kArrow / 2, plot.top() + kArrow)}));
+            GraphText name = textAt(QStringLiteral("y"), QPointF(), kAxesColour);
+            name.rect.moveTopLeft(QPointF(m_yColumn + kArrow / 2 + 3, plot.top()));
+            if (name.rect.right() > plot.right())
+                name.rect.moveTopRight(QPointF(m_yColumn - kArrow / 2 - 3, plot.top()));
+            m_layout.axisNames.push_back(name);
+        }
+        if (m_view.x.contains(m_graph.axis)) {
+            const double x = m_toPixel(m_graph.axis, 0).x();
+            m_layout.symmetry = QLineF(x, plot.top(), x, plot.bottom());
+        }
+    }
+
+    // The marked points in view: no number is written over one.
+    void markers() {
+        for (const MarkedPoint& point : m_graph.points)
+            if (m_view.x.contains(point.at.x) && m_view.y.contains(point.at.y)) {
+                const QPointF at = m_toPixel(point.at.x, point.at.y);
+                m_layout.markers.push_back({at, colourOf(point.kind)});
+                const double r = kMarkerRadius + 1;
+                m_kept.push_back(QRectF(at - QPointF(r, r), at + QPointF(r, r)));
+                m_shown.push_back(&point);
+            }
+    }
+
+    // The grid, and the numbers along the axes (along the frame where an axis is out of view),
+    // 0 once, at the origin; none over another, an arrowhead, an axis's name, or where the
+    // curve runs through it: "−4" struck through may read as "4".
+    void numbers() {
+        const solver::Ticks across = solver::ticks(m_view.x, m_separator);
+        const solver::Ticks up = solver::ticks(m_view.y, m_separator);
+        std::vector<GraphText> xNumbers, yNumbers;
+        std::vector<double> xUnits, yUnits;
+        for (std::size_t i = 0; i < across.at.size(); ++i) {
+            const double x = m_toPixel(across.at[i], 0).x();
+            m_layout.grid.emplace_back(x, m_plot.top(), x, m_plot.bottom());
+            GraphText number = textAt(fromUtf8(across.labels[i]), QPointF(), kTextColour);
+            const double width = number.rect.width();
+            if (m_xAxis && m_yAxis && across.at[i] == 0)
+                number.rect.moveTopRight(QPointF(m_yColumn - kTickGap, m_xRow + kTickGap));
+            else
+                number.rect.moveTopLeft(QPointF(x - width / 2, m_xRow + kTickGap));
+            if (m_xAxis && number.rect.bottom() > m_plot.bottom())
+                number.rect.moveBottom(m_xRow - kTickGap);
+            number.rect.moveLeft(std::clamp(number.rect.left(), m_area.left(),
+                                            m_area.right() - number.rect.width()));
+            xNumbers.push_back(number);
+            xUnits.push_back(std::round(across.at[i] / stepOf(across)));
+        }
+        for (std::size_t i = 0; i < up.at.size(); ++i) {
+            const double y = m_toPixel(0, up.at[i]).y();
+            m_layout.grid.emplace_back(m_plot.left(), y, m_plot.right(), y);
+            if (m_xAxis && m_yAxis && up.at[i] == 0)
+                continue; // the origin's 0 is the x axis's
+            GraphText number = textAt(fromUtf8(up.labels[i]), QPointF(), kTextColour);
+            number.rect.moveCenter(QPointF(0, y));
+            number.rect.moveRight(m_yColumn - kTickGap - 1);
+            if (m_yAxis && number.rect.left() < m_area.left())
+                number.rect.moveLeft(m_yColumn + kTickGap + 1);
+            yNumbers.push_back(number);
+            yUnits.push_back(std::round(up.at[i] / stepOf(up)));
+        }
+        xNumbers = apart(std::move(xNumbers), xUnits, true, 6);
+        yNumbers = apart(std::move(yNumbers), yUnits, false, 2);
+        const std::vector<GraphText> offsets = offsetsOf(across, up);
+        for (std::vector<GraphText>* numbers : {&xNumbers, &yNumbers})
+            for (const GraphText& number : *numbers)
+                if (clear(number.rect)) {
+                    m_layout.ticks.push_back(number);
+                    m_kept.push_back(number.rect);
+                }
+        m_layout.ticks.insert(m_layout.ticks.end(), offsets.begin(), offsets.end());
+    }
+
+    // An offset the numbers are written from, once, upright as the numbers: at an end of its
+    // axis, else in a corner of the plot, the first place clear of the curve and the names.
+    std::vector<GraphText> offsetsOf(const solver::Ticks& across, const solver::Ticks& up) {
+        std::vector<GraphText> offsets;
+        const QRectF& plot = m_plot;
+        const auto place = [&](const std::string& text, std::initializer_list<QPointF> places) {
+            const GraphText offset =
+                placedOffset(textAt(fromUtf8(text), QPointF(), kTextColour), places, m_plot, m_area,
+                             [this](const QRectF& rect) { return clear(rect); });
+            offsets.push_back(offset);
+            m_kept.push_back(offset.rect);
+        };
+        if (!across.offset.empty()) {
+            const QSizeF size = textAt(fromUtf8(across.offset), {}, 0).rect.size();
+            const double below = m_xRow + kTickGap + m_line,
+                         above = m_xRow - kTickGap - m_line - size.height();
+            place(across.offset, {{plot.right() - size.width(), below},
+                                  {plot.right() - size.width(), above},
+                                  {plot.left(), below},
+                                  {plot.left(), above}});
+        }
+        if (!up.offset.empty()) {
+            const QSizeF size = textAt(fromUtf8(up.offset), {}, 0).rect.size();
+            const double left = m_yColumn - kArrow - size.width(), right = m_yColumn + kArrow + 12;
+            place(up.offset, {{left, plot.top()},
+                              {right, plot.top()},
+                              {left, plot.bottom() - size.height()},
+                              {right, plot.bottom() - size.height()}});
+        }
+        return offsets;
+    }
+
+    // What the view leaves out, and a parabola that does not meet the x axis, in words.
+    void notes() {
+        QStringList notes;
+        for (const std::string& note : {m_graph.noCrossing, m_graph.outside})
+            if (!note.empty())
+                notes << fromUtf8(note);
+        if (notes.isEmpty())
+            return;
+        const QString text = notes.join(QLatin1Char('\n'));
+        const QRectF box = m_plot.adjusted(6, 4, -6, -4);
+        const QRectF used =
+            m_metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        m_layout.note = GraphText{used.adjusted(-3, -1, 3, 1), text, kTextColour};
+    }
+
+    // Where an inequality holds, on the x axis (along the frame's foot where the axis is out of
+    // view); labels keep off it.
+    void solution() {
+        for (const solver::Band& band : m_graph.solution) {
+            const double low = std::max(band.low, m_view.x.low),
+                         high = std::min(band.high, m_view.x.high);
+            if (!(low <= high))
+                continue;
+            const double from = m_toPixel(low, 0).x(), to = m_toPixel(high, 0).x();
+            m_layout.solution.emplace_back(from, m_xRow, to, m_xRow);
+            m_kept.push_back(QRectF(QPointF(from, m_xRow - 3), QPointF(to, m_xRow + 3)));
+            for (const auto& [end, taken] :
+                 {std::pair{band.low, band.lowClosed}, {band.high, band.highClosed}})
+                if (std::isfinite(end) && m_view.x.contains(end))
+                    m_layout.solutionEnds.push_back(
+                        {QPointF(m_toPixel(end, 0).x(), m_xRow), taken});
+        }
+    }
+
+    // Each marked point's label where it touches nothing: the first such place around its
+    // point, or else the place that touches the fewest.
+    void labels() {
+        const LabelPlaces places(m_layout, m_runs, m_area, m_metrics);
+        std::vector<QRectF> taken = m_kept;
+        taken.push_back(m_layout.function.rect);
+        if (m_layout.note)
+            taken.push_back(m_layout.note->rect);
+        for (std::size_t i = 0; i < m_shown.size(); ++i) {
+            const MarkedPoint& point = *m_shown[i];
+            // Two points at one place (a root at the origin is also the y-intercept): one label.
+            const bool again = std::any_of(
+                m_shown.begin(), m_shown.begin() + qsizetype(i), [&](const MarkedPoint* before) {
+                    return before->at.x == point.at.x && before->at.y == point.at.y;
+                });
+            if (again)
+                continue;
+            const QString text = fromUtf8(point.label);
+            const QRectF best = places.placeOf(text, m_layout.markers[i].at, taken);
+            m_layout.labels.push_back({best, text, colourOf(point.kind)});
+            taken.push_back(best);
+        }
+    }
+
+    const solver::Graph& m_graph;
+    const solver::View& m_view;
+    QRectF m_area;
+    const QFontMetricsF& m_metrics;
+    std::string m_separator;
+    QRectF m_plot;
+    Mapping m_toPixel;
+    double m_line;
+    bool m_xAxis, m_yAxis;
+    double m_xRow = 0, m_yColumn = 0; // where the axes are, or the frame's foot and left side
+    GraphLayout m_layout;
+    std::vector<Run> m_runs;                 // of the curve
+    std::vector<QRectF> m_kept;              // what a number or a label keeps clear of
+    std::vector<const MarkedPoint*> m_shown; // the marked points in view, as m_layout.markers
+};
+
+} // namespace
+
+GraphLayout layOutGraph(const solver::Graph& graph, const solver::View& view, const QRectF& area,
+                        const QFontMetricsF& metrics, const QString& separator) {
+    return Layouter(graph, view, area, metrics, separator).done();
 }
 
 } // namespace windows
