@@ -195,9 +195,12 @@ MathBox layOut(const Math& math, const QFont& font) {
     return {};
 }
 
-MathLines layOutLine(const Math& line, const QFont& font, double width) {
-    const QFontMetricsF metrics(font);
-    const double indent = metrics.height();
+namespace {
+
+// The line's words: the pieces between two places where a row may end, each to be set on one
+// row where it fits. A part too wide for a row is set on a line of text, which breaks.
+std::vector<std::vector<MathBox>> wordsOf(const Math& line, const QFont& font, double width) {
+    const double indent = QFontMetricsF(font).height();
     std::vector<const Math*> parts;
     flatten(line, parts);
     std::vector<Piece> queue;
@@ -213,17 +216,24 @@ MathLines layOutLine(const Math& line, const QFont& font, double width) {
         MathBox box = layOut(*part, font);
         if (box.width <= width - indent)
             queue.push_back({std::move(box), false});
-        else // too wide to set whole: on a line of text, which breaks
+        else
             addText(Kind::Symbols, fromUtf8(part->plain()), true);
     }
-
-    // Words: the pieces between two places where a row may end, set on one row if they fit.
     std::vector<std::vector<MathBox>> words(1);
     for (Piece& piece : queue) {
         words.back().push_back(std::move(piece.box));
         if (piece.breakAfter)
             words.emplace_back();
     }
+    return words;
+}
+
+} // namespace
+
+MathLines layOutLine(const Math& line, const QFont& font, double width) {
+    const QFontMetricsF metrics(font);
+    const double indent = metrics.height();
+    std::vector<std::vector<MathBox>> words = wordsOf(line, font, width);
     const auto isText = [](const MathBox& box) {
         return box.kind == Kind::Symbols || box.kind == Kind::Words;
     };
