@@ -3,10 +3,10 @@
 // solve it as "Calcular" does: the median and the worst of many runs, for the homework sheet's
 // exercises and for texts of 1000 characters at the reader's limits; with a file, for each of its
 // lines, and the slowest of them (exercise_speed tests/data/hostile_input.txt).
-#include "solver/calculation.h"
-#include "solver/exercise.h"
-#include "solver/resolution.h"
-#include "solver/text_boxes.h"
+#include "solver/equation/calculation.h"
+#include "solver/equation/resolution.h"
+#include "solver/equation/text_boxes.h"
+#include "solver/exercise/exercise.h"
 
 #include <algorithm>
 #include <chrono>

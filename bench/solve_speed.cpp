@@ -2,8 +2,8 @@
 // Nanoseconds per calculation: ours (exact, correctly rounded) against the textbook formulas.
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
-#include "solver/calculation.h"
-#include "solver/text_boxes.h"
+#include "solver/equation/calculation.h"
+#include "solver/equation/text_boxes.h"
 #include "textbook.h"
 
 #include <benchmark/benchmark.h>

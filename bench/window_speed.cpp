@@ -5,10 +5,10 @@
 // line gives the median over every click and the lowest median of a round. Then the window
 // "Resolución": opening it the first time and later, a Calcular while it is open, one repaint
 // of its graph at 1920×1080, and one of the whole window, its typeset lines with the graph.
+#include "windows/graph/parabola_view.h"
 #include "windows/main_window.h"
-#include "windows/math_page.h"
-#include "windows/parabola_view.h"
 #include "windows/resolution_window.h"
+#include "windows/typeset/math_page.h"
 
 #include <QAction>
 #include <QApplication>

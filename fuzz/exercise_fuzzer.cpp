@@ -7,9 +7,9 @@
 // every solution listed solves the exercise as typed, to 50 digits, by the same evaluator.
 #include "exercise_oracle.h"
 #include "fuzz_support.h"
-#include "solver/biquadratic.h"
-#include "solver/exercise.h"
-#include "solver/radical.h"
+#include "solver/exercise/biquadratic.h"
+#include "solver/exercise/exercise.h"
+#include "solver/numbers/radical.h"
 
 #include <cmath>
 #include <cstddef>

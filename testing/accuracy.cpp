@@ -7,9 +7,9 @@
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
-#include "solver/calculation.h"
-#include "solver/resolution.h"
-#include "solver/text_boxes.h"
+#include "solver/equation/calculation.h"
+#include "solver/equation/resolution.h"
+#include "solver/equation/text_boxes.h"
 #include "textbook.h"
 
 #include <gmpxx.h>

@@ -6,14 +6,14 @@
 #include "reference.h"
 #include "runtime/errors.h"
 #include "runtime/texts.h"
-#include "solver/biquadratic.h"
-#include "solver/calculation.h"
-#include "solver/exact_form.h"
-#include "solver/exercise.h"
-#include "solver/inequality.h"
-#include "solver/plot_view.h"
-#include "solver/quadratic.h"
-#include "solver/resolution.h"
+#include "solver/equation/calculation.h"
+#include "solver/equation/exact_form.h"
+#include "solver/equation/quadratic.h"
+#include "solver/equation/resolution.h"
+#include "solver/exercise/biquadratic.h"
+#include "solver/exercise/exercise.h"
+#include "solver/exercise/inequality.h"
+#include "solver/graph/plot_view.h"
 
 #include <QStringList>
 #include <QTest>

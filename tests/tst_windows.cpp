@@ -2,17 +2,17 @@
 // The three windows as a person meets them: what they show and where, typing, buttons, menu,
 // keys, the clock, the exact values; and the start-up's command line.
 #include "compare_bits.h"
-#include "solver/text_boxes.h"
+#include "solver/equation/text_boxes.h"
 #include "windows/about_window.h"
 #include "windows/application.h"
 #include "windows/design.h"
-#include "windows/graph_layout.h"
+#include "windows/graph/graph_layout.h"
+#include "windows/graph/parabola_view.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"
-#include "windows/math_layout.h"
-#include "windows/math_page.h"
-#include "windows/parabola_view.h"
 #include "windows/resolution_window.h"
+#include "windows/typeset/math_layout.h"
+#include "windows/typeset/math_page.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

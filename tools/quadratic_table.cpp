@@ -24,11 +24,11 @@
 // inequality the set where it holds ("(−∞, −2] ∪ [3, +∞)"). The decimal point is ".".
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
-#include "solver/calculation.h"
-#include "solver/exercise.h"
-#include "solver/text_boxes.h"
+#include "solver/equation/calculation.h"
+#include "solver/equation/text_boxes.h"
+#include "solver/exercise/exercise.h"
 
-#include "solver/resolution.h"
+#include "solver/equation/resolution.h"
 
 #include <array>
 #include <clocale>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The about window.
 #include "windows/about_window.h"
 
 #include "ui_about_window.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The program's start: its names, its command line, its translations.
 #include "windows/application.h"
 
 #include "runtime/program_identity.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The design's faces and colours, and what every window shares.
 #include "windows/design.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The help window.
 #include "windows/help_window.h"
 
 #include "ui_help_window.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The program's icons.
 #include "windows/icons.h"
 
 namespace windows {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window: the boxes, Calcular and Borrar, the results, the clock and the menu.
 #include "windows/main_window.h"
 
 #include "runtime/program_identity.h"
@@ -7,14 +8,14 @@
 #include "runtime/qt/message.h"
 #include "runtime/qt/shown_text.h"
 #include "runtime/texts.h"
-#include "solver/exact_form.h"
-#include "solver/exercise.h"
+#include "solver/equation/exact_form.h"
+#include "solver/exercise/exercise.h"
 #include "ui_main_window.h"
 #include "windows/about_window.h"
 #include "windows/design.h"
+#include "windows/graph/parabola_view.h"
 #include "windows/help_window.h"
 #include "windows/icons.h"
-#include "windows/parabola_view.h"
 #include "windows/resolution_window.h"
 
 #include <QApplication>

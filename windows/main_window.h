@@ -7,8 +7,8 @@
 #pragma once
 
 #include "runtime/qt/clock_text.h"
-#include "solver/boxes.h"
-#include "solver/calculation.h"
+#include "solver/equation/boxes.h"
+#include "solver/equation/calculation.h"
 
 #include <QDateTime>
 #include <QMainWindow>

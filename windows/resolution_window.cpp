@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
+// The window "Resolución": the lines, the graph, its copies and saves.
 #include "windows/resolution_window.h"
 
 #include "runtime/qt/error_report.h"
 #include "runtime/qt/shown_text.h"
 #include "runtime/texts.h"
-#include "solver/exercise.h"
-#include "solver/resolution.h"
+#include "solver/equation/resolution.h"
+#include "solver/exercise/exercise.h"
 #include "ui_resolution_window.h"
 #include "windows/design.h"
-#include "windows/math_layout.h"
-#include "windows/math_page.h"
-#include "windows/parabola_view.h"
+#include "windows/graph/parabola_view.h"
+#include "windows/typeset/math_layout.h"
+#include "windows/typeset/math_page.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+// A biquadratic solved through x² = t, and its graph.
+#include "solver/exercise/biquadratic.h"
+
+#include "runtime/number_text.h"
+#include "runtime/texts.h"
+#include "solver/graph/labels.h"
+#include "solver/numbers/approximation.h"
+#include "solver/numbers/discriminant.h"
+#include "solver/numbers/notation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace solver {
+
+namespace texts = runtime::texts;
+
+namespace {
+
+constexpr const char* kMinus = "\u2212";
+
+// A number as a factor or a base: in brackets where it is negative or a fraction.
+Math factor(const Writing& writing, const mpq_class& value) {
+    const Math written = writing.rational(value);
+    const bool fraction = writing.writesAsFraction(value) && written.kind() != Math::Kind::Words;
+    return value < 0 || fraction ? notation::bracketed(written) : written;
+}
+
+// √t for t ≥ 0, as simple as it comes: 2, √6/2, √((3 + √5)/2).
+Math rootOf(const Writing& writing, const Radical& t, const Math& written) {
+    if (t.coefficient != 0)
+        return Math::root(written);
+    mpz_class radicand = t.rational.get_num() * t.rational.get_den(), factor = 1;
+    notation::takeOutSquares(radicand, factor);
+    const mpq_class outside(factor, t.rational.get_den());
+    if (radicand == 1)
+        return writing.rational(outside);
+    return writing.surd(0, outside, radicand);
+}
+
+} // namespace
+
+Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class, 3>& general) {
+    Biquadratic result;
+    std::vector<Math>& lines = result.lines;
+    const mpq_class &a = general[0], &b = general[1], &c = general[2];
+    const std::string& x = writing.unknown();
+    const Writing inT = writing.renamed("t");
+    lines.push_back(sentence(texts::kBiquadratic, {Math(x)}));
+    std::vector<Term> terms{{a, 2}};
+    if (b != 0)
+        terms.push_back({b, 1});
+    if (c != 0)
+        terms.push_back({c, 0});
+    lines.push_back(inT.equation(terms, {}));
+
+    // Δ = b² − 4ac = (−5)² − 4·1·4 = 9
+    const mpq_class discriminant = discriminantOf(general);
+    lines.push_back(
+        Math("\u0394 = ") + Math::power(Math("b"), "2") +
+        Math(std::string(" ") + kMinus + " 4ac = ") + Math::power(factor(writing, b), "2") +
+        Math(std::string(" ") + kMinus + " 4\u00B7") + factor(writing, a) + Math("\u00B7") +
+        factor(writing, c) + Math(" = ") + writing.rational(discriminant));
+    if (discriminant < 0) {
+        lines.push_back(Math::words(std::string(texts::kNegativeDiscriminantT)));
+        lines.push_back(Math::words(std::string(texts::kNoRealSolutions)));
+        return result;
+    }
+    // The roots in t, the "+√Δ" one first (the larger where a > 0), exactly.
+    std::vector<Radical> roots = realRoots(general);
+    if (a > 0)
+        std::reverse(roots.begin(), roots.end());
+    const Math over = Math("2\u00B7") + factor(writing, a);
+    if (roots.size() == 1) {
+        lines.push_back(Math("t = \u2212b/(2a) = ") + Math::fraction(writing.rational(-b), over) +
+                        Math(" = ") + writing.rational(roots[0].rational) +
+                        Math::words(std::string(" ").append(texts::kDoubleRootShort)));
+    } else {
+        Math line = Math("t = (\u2212b \u00B1 \u221A\u0394)/(2a) = ") +
+                    Math::fraction(writing.rational(-b) + Math(" \u00B1 ") +
+                                       Math::root(writing.rational(discriminant)),
+                                   over);
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            line +=
+                Math(i == 0 ? " \u2192 t\u2081 = " : ", t\u2082 = ") +
+                (roots[i].coefficient == 0
+                     ? writing.rational(roots[i].rational)
+                     : writing.surd(roots[i].rational, roots[i].coefficient, roots[i].radicand));
+        lines.push_back(line);
+    }
+
+    // Each t back to x: x² = t.
+    lines.push_back(Math::words(std::string(texts::kUndoChange)));
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const Radical& t = roots[i];
+        const Math written = t.coefficient == 0
+                                 ? writing.rational(t.rational)
+                                 : writing.surd(t.rational, t.coefficient, t.radicand);
+        const std::string name = roots.size() == 1 ? "t" : i == 0 ? "t\u2081" : "t\u2082";
+        Math line = Math::words("  ") + Math(name + " = ") + written +
+                    Math(" \u2192 " + x + "\u00B2 = ") + written;
+        const int sign = compare(0, t) < 0 ? 1 : compare(0, t) == 0 ? 0 : -1;
+        if (sign < 0) {
+            line += Math::words(std::string(" ").append(texts::kNoRealSquare));
+        } else if (sign == 0) {
+            line += Math(" \u2192 " + x + " = 0");
+            result.solutions.push_back({t, 0, Math("0")});
+        } else {
+            const Math root = rootOf(writing, t, written);
+            line += Math(" \u2192 " + x + " = \u00B1") + root;
+            result.solutions.push_back({t, -1, Math(kMinus) + root});
+            result.solutions.push_back({t, 1, root});
+        }
+        lines.push_back(line);
+    }
+    std::sort(result.solutions.begin(), result.solutions.end(),
+              [](const Biquadratic::Solution& p, const Biquadratic::Solution& q) {
+                  return p.sign * std::sqrt(std::max(0.0, nearest(p.t))) <
+                         q.sign * std::sqrt(std::max(0.0, nearest(q.t)));
+              });
+    if (result.solutions.empty()) {
+        lines.push_back(Math::words(std::string(texts::kNoRealSolutions)));
+        return result;
+    }
+    Math all;
+    for (std::size_t i = 0; i < result.solutions.size(); ++i)
+        all += Math((i == 0 ? "" : ", ") + x + " = ") + result.solutions[i].written;
+    lines.push_back(sentence(texts::kSolutions, {all}));
+    return result;
+}
+
+namespace {
+
+// sign·√t as a number to round: exactly where t is rational, √(p/q) = √(pq)/q; otherwise (a
+// root of a surd) to far more digits than a label shows, and said to be near it.
+std::pair<Surd, bool> rootValue(const Radical& t, int sign) {
+    if (t.coefficient == 0)
+        return {Surd{.u = 0,
+                     .v = sign,
+                     .w = t.rational.get_num() * t.rational.get_den(),
+                     .z = t.rational.get_den()},
+                false};
+    mpf_class value(t.rational, 256);
+    value += mpf_class(t.coefficient, 256) * sqrt(mpf_class(t.radicand, 256));
+    value = sign * sqrt(value);
+    mpq_class near;
+    mpq_set_f(near.get_mpq_t(), value.get_mpf_t());
+    return {surdOf(near), true};
+}
+
+} // namespace
+
+Graph graphOf(const Writing& writing, const std::array<mpq_class, 3>& general,
+              const Biquadratic& solved, int places) {
+    const mpq_class &a = general[0], &b = general[1], &c = general[2];
+    Graph graph;
+    std::vector<Term> terms{{a, 4}};
+    if (b != 0)
+        terms.push_back({b, 2});
+    if (c != 0)
+        terms.push_back({c, 0});
+    graph.function = "y = " + writing.sum(terms).plain();
+    // a(t − t₁)(t − t₂) or a((t − h)² + m²) in t = x².
+    const mpq_class discriminant = discriminantOf(general);
+    const double middle = mpq_class(-b / (2 * a)).get_d();
+    const double spread = std::sqrt(std::fabs(discriminant.get_d())) / (2 * std::fabs(a.get_d()));
+    graph.curve.squared = true;
+    graph.curve.real = discriminant >= 0;
+    graph.curve.sign = sgn(a);
+    graph.curve.logMagnitude = std::log(std::fabs(a.get_d()));
+    graph.curve.first = discriminant >= 0 ? middle - spread : middle;
+    graph.curve.second = discriminant >= 0 ? middle + spread : spread;
+    graph.axis = 0;
+
+    const Labels labels(writing.separator(), places);
+    const auto rational = [&](const mpq_class& value) {
+        return labels.coordinate(writing.exactly(value), surdOf(value));
+    };
+    const auto mark = [&](MarkedPoint::Kind kind, const Coordinate& x, double xValue,
+                          const mpq_class& y) {
+        graph.points.push_back({kind, {xValue, y.get_d()}, labels.point("", x, rational(y))});
+    };
+    const auto rootOfT = [&](const Radical& t, int sign, const Math& written) {
+        const auto [value, approximate] = rootValue(t, sign);
+        return labels.coordinate(written, value, kShortLabelValue, approximate);
+    };
+    for (const Biquadratic::Solution& root : solved.solutions)
+        mark(MarkedPoint::Kind::Root, rootOfT(root.t, root.sign, root.written),
+             root.sign * std::sqrt(std::max(nearest(root.t), 0.0)), 0);
+    // Where it turns besides x = 0: x² = −b/(2a) where that is positive.
+    const mpq_class turn = -b / (2 * a);
+    if (turn > 0) {
+        const mpq_class y = -discriminantOf(general) / (4 * a);
+        const Math square = rootOf(writing, {turn}, writing.rational(turn));
+        for (const int side : {-1, 1})
+            mark(MarkedPoint::Kind::Vertex,
+                 rootOfT({turn}, side, side < 0 ? Math(std::string(kMinus)) + square : square),
+                 side * std::sqrt(turn.get_d()), y);
+    }
+    mark(MarkedPoint::Kind::YIntercept, rational(0), 0, c);
+    std::vector<PlotPoint> at;
+    for (const MarkedPoint& point : graph.points)
+        at.push_back(point.at);
+    graph.chosen = chooseView(graph.curve, 0, at);
+    graph.table = labels.table(
+        0, 1, [&](const mpq_class& x) { return mpq_class((a * x * x + b) * x * x + c); },
+        [&](const mpq_class& value) { return writing.exactly(value); });
+    graph.outside = outsideNote(graph);
+    if (solved.solutions.empty())
+        graph.noCrossing = std::string(texts::kNoCrossing);
+    return graph;
+}
+
+} // namespace solver
