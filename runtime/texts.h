@@ -67,20 +67,20 @@ inline constexpr std::string_view kNoRealRoots =
 // The complex roots, for those who study them: %1 their working.
 inline constexpr std::string_view kComplexLine =
     QT_TRANSLATE_NOOP("Brimel", "En los números complejos: %1");
-// A double root, %1 its working.
+// A double root of the unknown %1, %2 its working.
 inline constexpr std::string_view kDoubleRootLine =
-    QT_TRANSLATE_NOOP("Brimel", "x = %1 (solución doble)");
-// b = 0, and c = 0 too: %1 the working.
+    QT_TRANSLATE_NOOP("Brimel", "%1 = %2 (solución doble)");
+// b = 0, and c = 0 too: %1 the square of the unknown, %2 the working.
 inline constexpr std::string_view kWithoutB =
-    QT_TRANSLATE_NOOP("Brimel", "Ecuación incompleta (b = 0): despejamos x²: %1");
+    QT_TRANSLATE_NOOP("Brimel", "Ecuación incompleta (b = 0): despejamos %1: %2");
 inline constexpr std::string_view kWithoutBC =
-    QT_TRANSLATE_NOOP("Brimel", "Ecuación incompleta (b = 0, c = 0): despejamos x²: %1");
+    QT_TRANSLATE_NOOP("Brimel", "Ecuación incompleta (b = 0, c = 0): despejamos %1: %2");
 // x² equal to a negative number, %1.
 inline constexpr std::string_view kNoRealSolution =
     QT_TRANSLATE_NOOP("Brimel", "%1: no tiene solución real.");
-// c = 0: %1 the equation with x taken out, %2 the other factor, %3 the roots.
+// c = 0: %1 the equation with the unknown %2 taken out, %3 the other factor, %4 the roots.
 inline constexpr std::string_view kWithoutC = QT_TRANSLATE_NOOP(
-    "Brimel", "Ecuación incompleta (c = 0): sacamos factor común: %1 = 0 → x = 0 o %2 = 0 → %3");
+    "Brimel", "Ecuación incompleta (c = 0): sacamos factor común: %1 = 0 → %2 = 0 o %3 = 0 → %4");
 inline constexpr std::string_view kVertexLine = QT_TRANSLATE_NOOP("Brimel", "Vértice: %1");
 inline constexpr std::string_view kAxisLine = QT_TRANSLATE_NOOP("Brimel", "Eje de simetría: %1");
 // The sign of a, %1 ("a > 0"), and the vertex, %2, as a minimum or a maximum.

@@ -79,10 +79,11 @@ Math opening(std::string_view text, std::initializer_list<Math> known) {
 class PageFacts {
 public:
     PageFacts(const Quadratic& equation, const std::array<Coefficient, 3>& coefficients,
-              const std::string& separator, const ExactForms& forms, int places)
-        : m_student(coefficients, separator), m_integers(equation.integerEquation()),
-          m_forms(forms), m_parts(equation.rootParts()), m_sign(sgn(m_integers.discriminant)),
-          m_places(places), m_separator(separator) {}
+              const std::string& separator, const ExactForms& forms, int places,
+              std::string unknown = "x")
+        : m_student(coefficients, separator, std::move(unknown)),
+          m_integers(equation.integerEquation()), m_forms(forms), m_parts(equation.rootParts()),
+          m_sign(sgn(m_integers.discriminant)), m_places(places), m_separator(separator) {}
 
 protected:
     const Writer& writer() const { return m_student.writer(); }
@@ -127,11 +128,13 @@ protected:
 // characters on a line of text, or said to be too long.
 class EquationLines : PageFacts {
 public:
+    // unknown: the letter it is written in; complex: whether complex roots are shown.
     EquationLines(const Quadratic& equation, const std::array<Coefficient, 3>& coefficients,
-                  const std::string& separator, const ExactForms& forms, int places)
-        : PageFacts(equation, coefficients, separator, forms, places),
-          m_discriminantWorking(
-              workingOf(ResultBox::Text7, equation, coefficients, separator, forms)) {
+                  const std::string& separator, const ExactForms& forms, int places,
+                  std::string unknown = "x", bool complex = true)
+        : PageFacts(equation, coefficients, separator, forms, places, std::move(unknown)),
+          m_complex(complex), m_discriminantWorking(workingOf(ResultBox::Text7, equation,
+                                                              coefficients, separator, forms)) {
         const std::array<Surd, 2> surds = rootSurds(m_integers);
         for (std::size_t i = 0; i < 2; ++i)
             m_values[i] = rootValue(surds, i == 0);
@@ -140,21 +143,29 @@ public:
     // Up to the roots.
     std::vector<Math> lines() const {
         std::vector<Math> lines{equation()};
+        for (Math& line : solving())
+            lines.push_back(std::move(line));
+        return lines;
+    }
+
+    // After the equation: Δ, what its sign says, the method its kind is solved by and its
+    // roots; where complex roots are not shown, nothing after Δ (or the square alone) says
+    // there are none.
+    std::vector<Math> solving() const {
         const Typed &b = m_student.typed[1], &c = m_student.typed[2];
-        if (b.zero) {
-            for (Math& line : withoutB())
-                lines.push_back(std::move(line));
-        } else if (c.zero) {
-            lines.push_back(withoutC());
-        } else {
-            lines.push_back(discriminant());
-            const char* relation = m_sign > 0 ? " > 0" : m_sign == 0 ? " = 0" : " < 0";
-            lines.push_back(sentence(m_sign > 0    ? texts::kTwoRealRoots
-                                     : m_sign == 0 ? texts::kDoubleRoot
-                                                   : texts::kNoRealRoots,
-                                     {Math(std::string("\u0394") + relation)}));
-            lines.push_back(byTheFormula());
-        }
+        if (b.zero)
+            return withoutB();
+        if (c.zero)
+            return {withoutC()};
+        std::vector<Math> lines{discriminant()};
+        if (m_sign < 0 && !m_complex)
+            return lines;
+        const char* relation = m_sign > 0 ? " > 0" : m_sign == 0 ? " = 0" : " < 0";
+        lines.push_back(sentence(m_sign > 0    ? texts::kTwoRealRoots
+                                 : m_sign == 0 ? texts::kDoubleRoot
+                                               : texts::kNoRealRoots,
+                                 {Math(std::string("\u0394") + relation)}));
+        lines.push_back(byTheFormula());
         return lines;
     }
 
@@ -184,10 +195,15 @@ private:
         return {value.plain(), value, re.exact && im.exact};
     }
 
+    // x₁ and x₂, in the unknown's letter.
+    std::string name(std::size_t i) const {
+        return m_student.unknown + (i == 0 ? "\u2081" : "\u2082");
+    }
+
     // x₁ = (3 + √5)/2 ≈ 2,62, x₂ = (3 − √5)/2 ≈ 0,38.
     Math rootList() const {
-        return Math("x\u2081 = ") + withValue(form(true), m_values[0]) + Math::words(", ") +
-               "x\u2082 = " + withValue(form(false), m_values[1]);
+        return Math(name(0) + " = ") + withValue(form(true), m_values[0]) + Math::words(", ") +
+               (name(1) + " = ") + withValue(form(false), m_values[1]);
     }
 
     // working, then the roots; without the working where that is too long, and the roots'
@@ -201,8 +217,7 @@ private:
         if (auto roots = fitting([&] { return inSentence(rootList()); }, kLongestLine))
             return std::move(*roots);
         const auto value = [&](std::size_t i) {
-            return Math(i == 0 ? "x\u2081" : "x\u2082") +
-                   spaced(m_values[i].exact ? "=" : "\u2248") + m_values[i].math;
+            return Math(name(i)) + spaced(m_values[i].exact ? "=" : "\u2248") + m_values[i].math;
         };
         return value(0) + Math::words(", ") + value(1) + Math::words(": " + tooLongNote());
     }
@@ -222,7 +237,7 @@ private:
         const Typed &a = m_student.typed[0], &c = m_student.typed[2];
         const mpq_class square = -m_student.c / m_student.a;
         const std::string_view opens = c.zero ? texts::kWithoutBC : texts::kWithoutB;
-        const Math xSquared = formula::squared("x");
+        const Math xSquared = formula::squared(m_student.unknown);
         Math chain;
         std::string last;
         const auto then = [&](Math step) {
@@ -233,26 +248,29 @@ private:
             last = text;
         };
         const auto plusMinusRoot = [&] {
-            return Math("x = " + kPlusMinus) + Math::root(m_student.number(square)) +
-                   rootOfSquare();
+            return Math(m_student.unknown + " = " + kPlusMinus) +
+                   Math::root(m_student.number(square)) + rootOfSquare();
         };
         std::vector<Math> lines;
-        lines.push_back(line(opens, [&] {
-            chain = Math();
-            last.clear();
-            then(formula::monomial(a, xSquared) + " = " + c.negated());
-            then(xSquared + " = " + m_student.number(square));
-            if (square == 0)
-                then(sentence(texts::kDoubleRootLine, {Math("0")}));
-            else if (square < 0)
-                chain = sentence(texts::kNoRealSolution, {chain});
-            else
-                then(plusMinusRoot());
-            return sentence(opens, {chain});
-        }));
+        lines.push_back(line(
+            opens,
+            [&] {
+                chain = Math();
+                last.clear();
+                then(formula::monomial(a, xSquared) + " = " + c.negated());
+                then(xSquared + " = " + m_student.number(square));
+                if (square == 0)
+                    then(sentence(texts::kDoubleRootLine, {Math(m_student.unknown), Math("0")}));
+                else if (square < 0)
+                    chain = sentence(texts::kNoRealSolution, {chain});
+                else
+                    then(plusMinusRoot());
+                return sentence(opens, {xSquared, chain});
+            },
+            {xSquared}));
         if (square > 0)
             lines.push_back(withRoots([&] { return rootList(); }));
-        else if (square < 0)
+        else if (square < 0 && m_complex)
             lines.push_back(
                 withRoots([&] { return plusMinusRoot() + spaced("\u2192") + rootList(); },
                           texts::kComplexLine));
@@ -283,9 +301,10 @@ private:
     Math withoutC() const {
         const mpq_class other = -m_student.b / m_student.a;
         return withRoots([&] {
-            return sentence(texts::kWithoutC, {m_student.leading(m_student.a) + "x" +
-                                                   Math::brackets(m_student.shifted(other)),
-                                               m_student.shifted(other), rootList()});
+            return sentence(texts::kWithoutC,
+                            {m_student.leading(m_student.a) + m_student.unknown +
+                                 Math::brackets(m_student.shifted(other)),
+                             Math(m_student.unknown), m_student.shifted(other), rootList()});
         });
     }
 
@@ -294,13 +313,17 @@ private:
     Math byTheFormula() const {
         const Typed &a = m_student.typed[0], &b = m_student.typed[1];
         if (m_sign == 0) {
-            return line(texts::kDoubleRootLine, [&] {
-                Math working = Math::fraction(Math(kMinus + "b"), "2a") + " = " +
-                               Math::fraction(b.negated(), Math("2\u00B7") + a.factor());
-                // −b/(2·a) as typed is never the root it comes to: both are written.
-                working += Math(" = ") + withValue(form(true), m_values[0]);
-                return sentence(texts::kDoubleRootLine, {working});
-            });
+            const Math x(m_student.unknown);
+            return line(texts::kDoubleRootLine,
+                        [&] {
+                            Math working =
+                                Math::fraction(Math(kMinus + "b"), "2a") + " = " +
+                                Math::fraction(b.negated(), Math("2\u00B7") + a.factor());
+                            // −b/(2·a) as typed is never the root it comes to: both are written.
+                            working += Math(" = ") + withValue(form(true), m_values[0]);
+                            return sentence(texts::kDoubleRootLine, {x, working});
+                        },
+                        {x});
         }
         const auto working = [&] {
             const formula::Quadratic numbers =
@@ -311,12 +334,13 @@ private:
                     : Math::fraction(Math(kMinus + "b " + kPlusMinus + " ") + Math::root("\u0394"),
                                      "2a") +
                           " = " + numbers.typed(kPlusMinus);
-            return Math("x = ") + steps + " = " + numbers.worked(kPlusMinus) + spaced("\u2192") +
-                   rootList();
+            return Math(m_student.unknown + " = ") + steps + " = " + numbers.worked(kPlusMinus) +
+                   spaced("\u2192") + rootList();
         };
         return m_sign < 0 ? withRoots(working, texts::kComplexLine) : withRoots(working);
     }
 
+    bool m_complex;
     Math m_discriminantWorking;
     std::array<Approximation, 2> m_values; // of x₁ and x₂ at m_places decimals
 };

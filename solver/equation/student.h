@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace solver {
 
@@ -20,15 +21,18 @@ namespace solver {
 // part of the resolution is written.
 class Student {
 public:
-    Student(const std::array<Coefficient, 3>& coefficients, std::string_view separator)
-        : typed{notation::Typed(coefficients[0], separator),
-                notation::Typed(coefficients[1], separator),
-                notation::Typed(coefficients[2], separator)},
+    // letter: the unknown's.
+    Student(const std::array<Coefficient, 3>& coefficients, std::string_view separator,
+            std::string letter = "x")
+        : unknown(std::move(letter)), typed{notation::Typed(coefficients[0], separator),
+                                            notation::Typed(coefficients[1], separator),
+                                            notation::Typed(coefficients[2], separator)},
           a(typed[0].value), b(typed[1].value), c(typed[2].value), vertexX(-b / (2 * a)),
           vertexY(-discriminantOf(a, b, c) / (4 * a)),
           m_writer(notation::writesFractions(coefficients), separator),
           m_between(runtime::coordinateSeparator(separator)) {}
 
+    const std::string unknown; // its letter
     const std::array<notation::Typed, 3> typed;
     const mpq_class &a, &b, &c;
     const mpq_class vertexX, vertexY; // −b/2a, −Δ/4a
@@ -52,8 +56,8 @@ public:
     // x − h: "x", "x − 3/2", "x + 1".
     Math shifted(const mpq_class& h) const {
         if (h == 0)
-            return "x";
-        return notation::Writer::joined("x", h > 0, number(abs(h)));
+            return unknown;
+        return notation::Writer::joined(unknown, h > 0, number(abs(h)));
     }
 
     // q x − p for the root p/q in lowest terms: "3x − 2", "x + 1", "x".
@@ -61,7 +65,7 @@ public:
         const mpz_class& q = root.get_den();
         if (q == 1)
             return shifted(root);
-        return notation::Writer::joined(notation::integer(q) + "x", root > 0,
+        return notation::Writer::joined(notation::integer(q) + unknown, root > 0,
                                         notation::integer(abs(root.get_num())));
     }
 
