@@ -71,7 +71,7 @@ bool solutionsSolve(const std::string& typed, const solver::Exercise& exercise) 
         return true;
     case Kind::Biquadratic:
         for (const solver::Biquadratic::Solution& x :
-             solver::solveBiquadratic(solver::Writing(false, ",", "x"), g).solutions)
+             solver::solutionsOf(solver::Writing(false, ",", "x"), g))
             if (!solves(typed, x.sign * sqrt(valueOf(x.t))))
                 return false;
         return true;

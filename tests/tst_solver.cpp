@@ -1261,8 +1261,10 @@ void TestSolver::exerciseSteps_data() {
                                  << "Ejercicio: x⁴ − 5x² + 4 = 0\n"
                                     "Es una ecuación bicuadrada: hacemos el cambio x² = t\n"
                                     "t² − 5t + 4 = 0\n"
-                                    "Δ = b² − 4ac = (−5)² − 4·1·4 = 9\n"
-                                    "t = (−b ± √Δ)/(2a) = (5 ± √9)/(2·1) → t₁ = 4, t₂ = 1\n"
+                                    "Discriminante: Δ = b² − 4ac = (−5)² − 4·1·4 = 25 − 16 = 9\n"
+                                    "Δ > 0: dos soluciones reales distintas.\n"
+                                    "t = (−b ± √Δ)/(2a) = (5 ± √9)/(2·1) = (5 ± 3)/2 → t₁ = 4, "
+                                    "t₂ = 1\n"
                                     "Deshacemos el cambio:\n"
                                     "  t₁ = 4 → x² = 4 → x = ±2\n"
                                     "  t₂ = 1 → x² = 1 → x = ±1\n"
@@ -1274,8 +1276,9 @@ void TestSolver::exerciseSteps_data() {
            "Quitamos paréntesis: 2x⁴ + 2x² − 12 = 0\n"
            "Es una ecuación bicuadrada: hacemos el cambio x² = t\n"
            "2t² + 2t − 12 = 0\n"
-           "Δ = b² − 4ac = 2² − 4·2·(−12) = 100\n"
-           "t = (−b ± √Δ)/(2a) = (−2 ± √100)/(2·2) → t₁ = 2, t₂ = −3\n"
+           "Discriminante: Δ = b² − 4ac = 2² − 4·2·(−12) = 4 + 96 = 100\n"
+           "Δ > 0: dos soluciones reales distintas.\n"
+           "t = (−b ± √Δ)/(2a) = (−2 ± √100)/(2·2) = (−2 ± 10)/4 → t₁ = 2, t₂ = −3\n"
            "Deshacemos el cambio:\n"
            "  t₁ = 2 → x² = 2 → x = ±√2\n"
            "  t₂ = −3 → x² = −3 no tiene solución real\n"
@@ -1736,7 +1739,8 @@ void TestSolver::biquadraticSolutionsAreAllTheRoots() {
         const std::size_t expected =
             d == 1 ? roots(p.get_d()) + (q != p ? roots(q.get_d()) : 0)
                    : roots(p.get_d() + root) + (q != 0 ? roots(p.get_d() - root) : 0);
-        const solver::Biquadratic solved = solver::solveBiquadratic(writing, general);
+        solver::Biquadratic solved;
+        solved.solutions = solver::solutionsOf(writing, general);
         const std::string name =
             std::to_string(a) + "·t² + " + general[1].get_str() + "·t + " + general[2].get_str();
         QVERIFY2(solved.solutions.size() == expected, name.c_str());

@@ -71,6 +71,12 @@ std::vector<Math> Resolution::typeset(int places) const {
     return pageLines(*worked.equation, worked.coefficients, worked.separator, worked.forms, places);
 }
 
+std::vector<Math> Resolution::solving(int places, const std::string& unknown, bool complex) const {
+    const Worked& worked = *m_worked;
+    return solvingLines(*worked.equation, worked.coefficients, worked.separator, worked.forms,
+                        places, unknown, complex);
+}
+
 Math Resolution::equation() const {
     const Student student(m_worked->coefficients, m_worked->separator);
     return formula::polynomial(student.typed) + " = 0";

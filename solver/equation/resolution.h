@@ -40,6 +40,10 @@ public:
     // document's body (amsmath and amssymb).
     std::vector<Math> typeset(int places) const;
     std::vector<std::string> latex(int places) const;
+    // The lines after the equation's own: Δ, what its sign says, the method its kind is solved
+    // by and its roots, in the unknown's letter; where complex roots are not shown, up to where
+    // it has no real solution. As the equation in t of a biquadratic is solved.
+    std::vector<Math> solving(int places, const std::string& unknown, bool complex) const;
     // The equation, "x² − 5x + 6 = 0", with its coefficients as typed.
     Math equation() const;
     // The exact forms of the values the result boxes show.

@@ -563,4 +563,12 @@ std::vector<Math> pageLines(const Quadratic& equation,
     return lines;
 }
 
+std::vector<Math> solvingLines(const Quadratic& equation,
+                               const std::array<Coefficient, 3>& coefficients,
+                               const std::string& separator, const ExactForms& forms, int places,
+                               const std::string& unknown, bool complex) {
+    return EquationLines(equation, coefficients, separator, forms, places, unknown, complex)
+        .solving();
+}
+
 } // namespace solver

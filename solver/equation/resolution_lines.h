@@ -21,4 +21,10 @@ std::vector<Math> pageLines(const Quadratic& equation,
                             const std::array<Coefficient, 3>& coefficients,
                             const std::string& separator, const ExactForms& forms, int places);
 
+// See Resolution::solving().
+std::vector<Math> solvingLines(const Quadratic& equation,
+                               const std::array<Coefficient, 3>& coefficients,
+                               const std::string& separator, const ExactForms& forms, int places,
+                               const std::string& unknown, bool complex);
+
 } // namespace solver

@@ -4,6 +4,7 @@
 
 #include "runtime/number_text.h"
 #include "runtime/texts.h"
+#include "solver/equation/resolution.h"
 #include "solver/graph/labels.h"
 #include "solver/numbers/approximation.h"
 #include "solver/numbers/discriminant.h"
@@ -20,11 +21,10 @@ namespace {
 
 constexpr const char* kMinus = "\u2212";
 
-// A number as a factor or a base: in brackets where it is negative or a fraction.
-Math factor(const Writing& writing, const mpq_class& value) {
-    const Math written = writing.rational(value);
-    const bool fraction = writing.writesAsFraction(value) && written.kind() != Math::Kind::Words;
-    return value < 0 || fraction ? notation::bracketed(written) : written;
+// t as the undoing of the change writes it: "4", "(3 + √5)/2".
+Math writtenT(const Writing& writing, const Radical& t) {
+    return t.coefficient == 0 ? writing.rational(t.rational)
+                              : writing.surd(t.rational, t.coefficient, t.radicand);
 }
 
 // √t for t ≥ 0, as simple as it comes: 2, √6/2, √((3 + √5)/2).
@@ -41,84 +41,68 @@ Math rootOf(const Writing& writing, const Radical& t, const Math& written) {
 
 } // namespace
 
-Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class, 3>& general) {
+std::vector<Biquadratic::Solution> solutionsOf(const Writing& writing,
+                                               const std::array<mpq_class, 3>& general) {
+    std::vector<Biquadratic::Solution> solutions;
+    for (const Radical& t : realRoots(general)) {
+        const int sign = -compare(0, t);
+        if (sign < 0)
+            continue;
+        if (sign == 0) {
+            solutions.push_back({t, 0, Math("0")});
+            continue;
+        }
+        const Math root = rootOf(writing, t, writtenT(writing, t));
+        solutions.push_back({t, -1, Math(kMinus) + root});
+        solutions.push_back({t, 1, root});
+    }
+    // In increasing order: by sign, then by t, the larger the further from 0.
+    std::sort(solutions.begin(), solutions.end(),
+              [](const Biquadratic::Solution& p, const Biquadratic::Solution& q) {
+                  if (p.sign != q.sign)
+                      return p.sign < q.sign;
+                  const int order = compare(p.t, q.t);
+                  return p.sign < 0 ? order > 0 : order < 0;
+              });
+    return solutions;
+}
+
+Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class, 3>& general,
+                             const Resolution& inT, int places) {
     Biquadratic result;
     std::vector<Math>& lines = result.lines;
-    const mpq_class &a = general[0], &b = general[1], &c = general[2];
     const std::string& x = writing.unknown();
-    const Writing inT = writing.renamed("t");
-    lines.push_back(sentence(texts::kBiquadratic, {Math(x)}));
-    std::vector<Term> terms{{a, 2}};
-    if (b != 0)
-        terms.push_back({b, 1});
-    if (c != 0)
-        terms.push_back({c, 0});
-    lines.push_back(inT.equation(terms, {}));
-
-    // Δ = b² − 4ac = (−5)² − 4·1·4 = 9
-    const mpq_class discriminant = discriminantOf(general);
-    lines.push_back(
-        Math("\u0394 = ") + Math::power(Math("b"), "2") +
-        Math(std::string(" ") + kMinus + " 4ac = ") + Math::power(factor(writing, b), "2") +
-        Math(std::string(" ") + kMinus + " 4\u00B7") + factor(writing, a) + Math("\u00B7") +
-        factor(writing, c) + Math(" = ") + writing.rational(discriminant));
-    if (discriminant < 0) {
-        lines.push_back(Math::words(std::string(texts::kNegativeDiscriminantT)));
+    const mpq_class& a = general[0];
+    // The equation in t, solved as any second-degree equation is, its complex roots left out.
+    for (Math& line : inT.solving(places, "t", false))
+        lines.push_back(std::move(line));
+    std::vector<Radical> roots = realRoots(general);
+    if (roots.empty()) {
+        if (general[1] != 0 && general[2] != 0)
+            lines.push_back(Math::words(std::string(texts::kNegativeDiscriminantT)));
         lines.push_back(Math::words(std::string(texts::kNoRealSolutions)));
         return result;
     }
-    // The roots in t, the "+√Δ" one first (the larger where a > 0), exactly.
-    std::vector<Radical> roots = realRoots(general);
+    // Each t back to x: x² = t, named as the page names them, the "+√Δ" one first.
     if (a > 0)
         std::reverse(roots.begin(), roots.end());
-    const Math over = Math("2\u00B7") + factor(writing, a);
-    if (roots.size() == 1) {
-        lines.push_back(Math("t = \u2212b/(2a) = ") + Math::fraction(writing.rational(-b), over) +
-                        Math(" = ") + writing.rational(roots[0].rational) +
-                        Math::words(std::string(" ").append(texts::kDoubleRootShort)));
-    } else {
-        Math line = Math("t = (\u2212b \u00B1 \u221A\u0394)/(2a) = ") +
-                    Math::fraction(writing.rational(-b) + Math(" \u00B1 ") +
-                                       Math::root(writing.rational(discriminant)),
-                                   over);
-        for (std::size_t i = 0; i < roots.size(); ++i)
-            line +=
-                Math(i == 0 ? " \u2192 t\u2081 = " : ", t\u2082 = ") +
-                (roots[i].coefficient == 0
-                     ? writing.rational(roots[i].rational)
-                     : writing.surd(roots[i].rational, roots[i].coefficient, roots[i].radicand));
-        lines.push_back(line);
-    }
-
-    // Each t back to x: x² = t.
     lines.push_back(Math::words(std::string(texts::kUndoChange)));
     for (std::size_t i = 0; i < roots.size(); ++i) {
         const Radical& t = roots[i];
-        const Math written = t.coefficient == 0
-                                 ? writing.rational(t.rational)
-                                 : writing.surd(t.rational, t.coefficient, t.radicand);
+        const Math written = writtenT(writing, t);
         const std::string name = roots.size() == 1 ? "t" : i == 0 ? "t\u2081" : "t\u2082";
         Math line = Math::words("  ") + Math(name + " = ") + written +
                     Math(" \u2192 " + x + "\u00B2 = ") + written;
-        const int sign = compare(0, t) < 0 ? 1 : compare(0, t) == 0 ? 0 : -1;
-        if (sign < 0) {
+        const int sign = -compare(0, t);
+        if (sign < 0)
             line += Math::words(std::string(" ").append(texts::kNoRealSquare));
-        } else if (sign == 0) {
+        else if (sign == 0)
             line += Math(" \u2192 " + x + " = 0");
-            result.solutions.push_back({t, 0, Math("0")});
-        } else {
-            const Math root = rootOf(writing, t, written);
-            line += Math(" \u2192 " + x + " = \u00B1") + root;
-            result.solutions.push_back({t, -1, Math(kMinus) + root});
-            result.solutions.push_back({t, 1, root});
-        }
+        else
+            line += Math(" \u2192 " + x + " = \u00B1") + rootOf(writing, t, written);
         lines.push_back(line);
     }
-    std::sort(result.solutions.begin(), result.solutions.end(),
-              [](const Biquadratic::Solution& p, const Biquadratic::Solution& q) {
-                  return p.sign * std::sqrt(std::max(0.0, nearest(p.t))) <
-                         q.sign * std::sqrt(std::max(0.0, nearest(q.t)));
-              });
+    result.solutions = solutionsOf(writing, general);
     if (result.solutions.empty()) {
         lines.push_back(Math::words(std::string(texts::kNoRealSolutions)));
         return result;

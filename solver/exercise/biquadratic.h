@@ -3,9 +3,9 @@
 // equation in t with its discriminant and roots, then the change undone, root by root.
 #pragma once
 
-#include "solver/equation/resolution.h"
 #include "solver/exercise/exercise_writing.h"
 #include "solver/exercise/inequality.h"
+#include "solver/graph/graph.h"
 #include "solver/page/math_tree.h"
 
 #include <gmpxx.h>
@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace solver {
+
+class Resolution;
 
 struct Biquadratic {
     std::vector<Math> lines;
@@ -28,8 +30,16 @@ struct Biquadratic {
     std::vector<Solution> solutions;
 };
 
-// general holds a, b, c of a·x⁴ + b·x² + c = 0, a ≠ 0.
-Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class, 3>& general);
+// The distinct real solutions of a·x⁴ + b·x² + c = 0, general holding a ≠ 0, b and c, in
+// increasing order.
+std::vector<Biquadratic::Solution> solutionsOf(const Writing& writing,
+                                               const std::array<mpq_class, 3>& general);
+
+// Its lines after the change x² = t and the equation in t: that equation solved by inT, its
+// resolution, as any second-degree equation is (complex roots left out), then each t undone;
+// and its solutions.
+Biquadratic solveBiquadratic(const Writing& writing, const std::array<mpq_class, 3>& general,
+                             const Resolution& inT, int places);
 
 // The graph of y = a·x⁴ + b·x² + c: its real roots, its y-intercept and its other turning
 // points marked, coordinates exact where short and rounded to places decimals otherwise, the

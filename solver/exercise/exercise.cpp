@@ -313,10 +313,11 @@ Math written(const Step& step, const Writing& writing) {
     return equation;
 }
 
-// The boxes for a·x² + b·x + c (relation) 0; where the main window's calculation cannot take
-// them, because they go past the doubles' range, the equation divided by the coefficients' common
-// factor, or by |a|, where that is enough, with the step that says so.
-BoxTexts fitTheBoxes(Exercise& exercise, const Writing& writing) {
+// The boxes for a·x² + b·x + c (relation) 0, general holding a, b and c of a·x^(2p) +
+// b·x^p + c, p the power given; where the main window's calculation cannot take them, because
+// they go past the doubles' range, the equation divided by the coefficients' common factor, or
+// by |a|, where that is enough, with the step that says so.
+BoxTexts fitTheBoxes(Exercise& exercise, const Writing& writing, int power) {
     BoxTexts boxes = boxTextsOf(writing, exercise.general);
     for (const mpq_class& factor :
          {commonFactor(exercise.general), mpq_class(abs(exercise.general[0]))}) {
@@ -329,11 +330,12 @@ BoxTexts fitTheBoxes(Exercise& exercise, const Writing& writing) {
         if (tried.refusal)
             continue;
         exercise.general = divided;
-        exercise.steps.push_back({Step::Kind::DivideBy,
-                                  termsOf(Polynomial{divided[2], divided[1], divided[0]}),
-                                  {},
-                                  exercise.relation,
-                                  factor});
+        std::vector<Term> terms;
+        for (std::size_t k = 0; k < 3; ++k)
+            if (divided[k] != 0)
+                terms.push_back({divided[k], static_cast<int>(2 - k) * power});
+        exercise.steps.push_back(
+            {Step::Kind::DivideBy, std::move(terms), {}, exercise.relation, factor});
         return tried;
     }
     return boxes;
@@ -349,12 +351,22 @@ void refuse(Exercise& exercise, std::string message, const Node& left,
     exercise.lines.push_back(Math::words(exercise.message));
 }
 
-// a·x⁴ + b·x² + c = 0, through t = x².
-void solveBiquadratic(Exercise& exercise, const Writing& writing, const Polynomial& reduced,
-                      int places) {
+// a·x⁴ + b·x² + c = 0, through t = x²: the equation in t solved as the second degree is, where
+// the main window's calculation takes it; refused with the reason otherwise.
+void solveBiquadratic(Exercise& exercise, const Writing& writing, const BoxTexts& inT,
+                      const Node& left, const std::optional<Node>& right, int places) {
     exercise.kind = Exercise::Kind::Biquadratic;
-    exercise.general = {reduced[4], reduced[2], reduced[0]};
-    Biquadratic solved = solveBiquadratic(writing, exercise.general);
+    const mpq_class &a = exercise.general[0], &b = exercise.general[1], &c = exercise.general[2];
+    exercise.lines.push_back(sentence(texts::kBiquadratic, {Math(writing.unknown())}));
+    std::vector<Term> terms{{a, 2}};
+    if (b != 0)
+        terms.push_back({b, 1});
+    if (c != 0)
+        terms.push_back({c, 0});
+    exercise.lines.push_back(writing.renamed("t").equation(terms, {}));
+    if (!inT.resolution)
+        return refuse(exercise, *inT.refusal, left, right);
+    Biquadratic solved = solveBiquadratic(writing, exercise.general, *inT.resolution, places);
     exercise.graph = graphOf(writing, exercise.general, solved, places);
     for (Math& line : solved.lines)
         exercise.lines.push_back(std::move(line));
@@ -420,14 +432,19 @@ void reduce(Exercise& exercise, const Node& left, const std::optional<Node>& rig
     const int degree = degreeOf(reduced);
     for (std::size_t k = 0; k < 3; ++k)
         exercise.general[k] = reduced[2 - k];
+    // a·x⁴ + b·x² + c = 0 is a biquadratic, solved through its equation in t = x².
+    const bool biquadratic =
+        degree == 4 && reduced[3] == 0 && reduced[1] == 0 && relation == Relation::Equal;
+    if (biquadratic)
+        exercise.general = {reduced[4], reduced[2], reduced[0]};
     BoxTexts boxes;
-    if (degree == 2)
-        boxes = fitTheBoxes(exercise, writing);
+    if (degree == 2 || biquadratic)
+        boxes = fitTheBoxes(exercise, writing, biquadratic ? 2 : 1);
     for (const Step& step : exercise.steps)
         exercise.lines.push_back(written(step, writing));
 
-    if (degree == 4 && reduced[3] == 0 && reduced[1] == 0 && relation == Relation::Equal)
-        return solveBiquadratic(exercise, writing, reduced, places);
+    if (biquadratic)
+        return solveBiquadratic(exercise, writing, boxes, left, right, places);
     if (degree > 2)
         return refuse(exercise, texts::filled(texts::kDegreeTooHigh, std::to_string(degree)), left,
                       right);

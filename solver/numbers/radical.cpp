@@ -42,6 +42,14 @@ int compare(const mpq_class& q, const Radical& s) {
     return side > 0 ? larger : -larger;
 }
 
+int compare(const Radical& p, const Radical& q) {
+    if (q.coefficient == 0)
+        return -compare(q.rational, p);
+    if (p.coefficient == 0)
+        return compare(p.rational, q);
+    return -compare(0, Radical{p.rational - q.rational, p.coefficient - q.coefficient, p.radicand});
+}
+
 std::vector<Radical> realRoots(const std::array<mpq_class, 3>& general) {
     const mpq_class &a = general[0], &b = general[1];
     const mpq_class discriminant = discriminantOf(general);

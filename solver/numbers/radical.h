@@ -23,6 +23,9 @@ struct Radical {
 // −1, 0 or 1 as q is below, at or above s.
 int compare(const mpq_class& q, const Radical& s);
 
+// −1, 0 or 1 as p is below, at or above q: two numbers with one radicand, or a rational one.
+int compare(const Radical& p, const Radical& q);
+
 // The real roots of a·x² + b·x + c (general, a ≠ 0) exactly, in increasing order: none, one
 // double root, or two; square factors taken out of the radicand where they are small enough to
 // find.
