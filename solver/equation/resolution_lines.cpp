@@ -36,21 +36,10 @@ Math withValue(const Math& form, const Approximation& value) {
     return form + spaced(value.exact ? "=" : "\u2248") + value.math;
 }
 
-// Whether a form is a sum on its own level: "1 + √2", "−1 + 2 i"; not "(3 + √5)/2".
-bool isSum(const Math& form) {
-    if (form.kind() != Math::Kind::Row)
-        return false;
-    return std::any_of(form.parts().begin(), form.parts().end(), [](const Math& part) {
-        return part.kind() == Math::Kind::Symbols &&
-               (part.text().find(" + ") != std::string::npos ||
-                part.text().find(" " + kMinus + " ") != std::string::npos);
-    });
-}
-
 // A form as a term of a sum or a product: in brackets where it is a sum itself, or, where it
 // follows a sign (added), where it starts with one.
-Math asTerm(const Math& form, bool added) {
-    return isSum(form) || (added && form.plain().starts_with(kMinus)) ? Math::brackets(form) : form;
+Math asTerm(const Math& form, notation::Shape shape, bool added) {
+    return shape.sum || (added && shape.minus) ? Math::brackets(form) : form;
 }
 
 // The form without the minus it starts with: "−√2" is "√2", "−1 − √2" is "1 − √2".
@@ -101,6 +90,20 @@ protected:
     }
 
     const Math& form(bool first) const { return required(first ? m_forms.first : m_forms.second); }
+
+    // How the form of a root stands, from its parts: a rational one, p + q√r, or re ± im i
+    // (the first with the imaginary part's own sign, which is a's).
+    notation::Shape shapeOf(bool first) const {
+        const RootParts& roots = parts();
+        const mpq_class term = first ? roots.coefficient : mpq_class(-roots.coefficient);
+        if (roots.sign >= 0 && roots.radicand == 1)
+            return {false, roots.re + term < 0};
+        if (roots.sign > 0)
+            return notation::surdShape(roots.re, term);
+        if (roots.re != 0)
+            return {true, roots.re < 0};
+        return {false, (roots.coefficient < 0) == first};
+    }
 
     // A line of the sentence given, or what opens it and the note where it is too long.
     Math line(std::string_view sentence, const std::function<Math()>& write,
@@ -239,13 +242,8 @@ private:
         const std::string_view opens = c.zero ? texts::kWithoutBC : texts::kWithoutB;
         const Math xSquared = formula::squared(m_student.unknown);
         Math chain;
-        std::string last;
         const auto then = [&](Math step) {
-            const std::string text = step.plain();
-            if (text == last)
-                return;
             chain += chain.empty() ? std::move(step) : spaced("\u2192") + std::move(step);
-            last = text;
         };
         const auto plusMinusRoot = [&] {
             return Math(m_student.unknown + " = " + kPlusMinus) +
@@ -256,8 +254,10 @@ private:
             opens,
             [&] {
                 chain = Math();
-                last.clear();
-                then(formula::monomial(a, xSquared) + " = " + c.negated());
+                // a·x² = −c, then x² = −c/a: the first only where a is not 1, which it
+                // divides by.
+                if (a.value != 1)
+                    then(formula::monomial(a, xSquared) + " = " + c.negated());
                 then(xSquared + " = " + m_student.number(square));
                 if (square == 0)
                     then(sentence(texts::kDoubleRootLine, {Math(m_student.unknown), Math("0")}));
@@ -389,8 +389,8 @@ private:
     Math sumAndProduct() const {
         const RootParts& roots = parts();
         const Math &first = form(true), &second = form(false);
-        const Math sum = Math("x\u2081 + x\u2082 = ") + asTerm(first, false) + " + " +
-                         asTerm(second, true) + " = " +
+        const Math sum = Math("x\u2081 + x\u2082 = ") + asTerm(first, shapeOf(true), false) +
+                         " + " + asTerm(second, shapeOf(false), true) + " = " +
                          m_student.number(-m_student.b / m_student.a) + " = " +
                          Math::fraction(Math(kMinus + "b"), "a") + " \u2713";
         // (p ± q√r)/s times (p ∓ q√r)/s is (p² ∓ q²r)/s², over whole numbers; re² + im² where
@@ -398,7 +398,8 @@ private:
         const bool complex = roots.sign < 0;
         Math product;
         if (roots.re == 0) {
-            product = asTerm(first, false) + "\u00B7" + asTerm(second, true);
+            product = asTerm(first, shapeOf(true), false) + "\u00B7" +
+                      asTerm(second, shapeOf(false), true);
         } else if (roots.radicand == 1) {
             product = Writer::joined(m_student.number(roots.re * roots.re), !complex,
                                      m_student.number(roots.coefficient * roots.coefficient));
@@ -492,7 +493,7 @@ private:
                     return {m_student.shifted(roots.re + term), roots.re + term == 0};
                 if (roots.sign > 0) {
                     const Math& root = form(first);
-                    const bool negative = root.plain().starts_with(kMinus);
+                    const bool negative = shapeOf(first).minus;
                     return {Writer::joined("x", !negative, withoutLeadingMinus(root))};
                 }
                 const Writer wholeNumbers(true, m_separator);

@@ -144,6 +144,14 @@ Math Writer::surd(const mpq_class& a, const mpq_class& c, const mpz_class& radic
                     : joined(integer(p), c < 0, std::move(term)));
 }
 
+Shape surdShape(const mpq_class& a, const mpq_class& c) {
+    // As surd() writes it: over one common denominator, a fraction unless that is 1.
+    const mpz_class denominator = lcm(a.get_den(), c.get_den());
+    if (a == 0)
+        return {false, c < 0};
+    return denominator == 1 ? Shape{true, a < 0} : Shape{};
+}
+
 Math Writer::imaginary(const mpq_class& coefficient, const mpz_class& radicand) const {
     if (radicand == 1 && coefficient == 1)
         return "i";

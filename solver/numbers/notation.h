@@ -76,6 +76,15 @@ private:
     std::string m_separator;
 };
 
+// How a written form stands: a sum on its own level ("1 + √2", "−1 + 2 i"; not "(3 + √5)/2"), and
+// whether it starts with a minus ("−1 + √2", "−√2/2").
+struct Shape {
+    bool sum = false;
+    bool minus = false;
+};
+// Of a + c√r as Writer::surd() writes it (one side of the ±).
+Shape surdShape(const mpq_class& a, const mpq_class& c);
+
 // How the two complex roots are joined: the boxes' "-1+2 i", the forms' "−1 + 2 i".
 struct Signs {
     std::string_view plus;
