@@ -125,9 +125,8 @@ std::pair<Surd, bool> rootValue(const Radical& t, int sign) {
                      .w = t.rational.get_num() * t.rational.get_den(),
                      .z = t.rational.get_den()},
                 false};
-    mpf_class value(t.rational, 256);
-    value += mpf_class(t.coefficient, 256) * sqrt(mpf_class(t.radicand, 256));
-    value = sign * sqrt(value);
+    // t > 0, to 256 bits of its own however small it is.
+    const mpf_class value = sign * sqrt(abs(approximately(t, 256)));
     mpq_class near;
     mpq_set_f(near.get_mpq_t(), value.get_mpf_t());
     return {surdOf(near), true};

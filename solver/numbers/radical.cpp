@@ -74,22 +74,23 @@ std::vector<Radical> realRoots(const std::array<mpq_class, 3>& general) {
     return {{middle, -spread, radicand}, {middle, spread, radicand}};
 }
 
+mpf_class approximately(const Radical& s, mp_bitcnt_t bits) {
+    mpf_class value(s.rational, bits);
+    if (s.coefficient == 0)
+        return value;
+    const mpf_class part = mpf_class(s.coefficient, bits) * sqrt(mpf_class(s.radicand, bits));
+    if (sgn(s.rational) * sgn(s.coefficient) >= 0)
+        return value + part;
+    // Two parts of opposite signs that may cancel to any depth: (p² − q²d)/(p − q·√d), whose
+    // denominator adds two numbers of one sign.
+    const mpq_class norm = s.rational * s.rational - s.coefficient * s.coefficient * s.radicand;
+    return mpf_class(norm, bits) / (value - part);
+}
+
 double nearest(const Radical& s) {
-    // Twice a double's digits and more: the quotient below loses none of them to cancellation.
+    // Twice a double's digits and more.
     constexpr mp_bitcnt_t kBits = 128;
-    mpf_class value(s.rational, kBits);
-    if (s.coefficient != 0) {
-        const mpf_class part = mpf_class(s.coefficient, kBits) * sqrt(mpf_class(s.radicand, kBits));
-        if (sgn(s.rational) * sgn(s.coefficient) < 0) {
-            // Two parts of opposite signs that may cancel to any depth: (p² − q²d)/(p − q·√d),
-            // whose denominator adds two numbers of one sign.
-            const mpq_class norm =
-                s.rational * s.rational - s.coefficient * s.coefficient * s.radicand;
-            value = mpf_class(norm, kBits) / (value - part);
-        } else {
-            value += part;
-        }
-    }
+    const mpf_class value = approximately(s, kBits);
     // MPFR rounds to the nearest double, and past the doubles' range to infinity or zero.
     mpfr_t rounded;
     mpfr_init2(rounded, kBits);

@@ -31,6 +31,9 @@ int compare(const Radical& p, const Radical& q);
 // find.
 std::vector<Radical> realRoots(const std::array<mpq_class, 3>& general);
 
+// s to bits bits, relative, however close its two parts are.
+mpf_class approximately(const Radical& s, mp_bitcnt_t bits);
+
 // The double nearest s (within a unit in the last place), however close its two parts are.
 double nearest(const Radical& s);
 
