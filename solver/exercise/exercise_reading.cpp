@@ -107,9 +107,12 @@ bool isInvisible(char32_t c) {
                    {0xFFFE, 0xFFFF}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF}});
 }
 
-// A character as a message quotes it: itself, or its code where it would show nothing, "U+0001".
+// A character as a message quotes it: itself, a tab as a blank, or its code where it would show
+// nothing, "U+0001".
 std::string quoted(std::string_view character) {
     const char32_t c = codePoint(character);
+    if (c == '\t')
+        return " "; // a blank, as the reader takes it
     if (!isInvisible(c))
         return std::string(character);
     char code[16];
@@ -481,7 +484,7 @@ private:
         std::size_t to = from;
         for (; to < m_typed.size() && characters < at + span; ++characters)
             to += lengthOf(static_cast<unsigned char>(m_typed[to]));
-        return std::string(m_typed.substr(from, to - from));
+        return visible(m_typed.substr(from, to - from));
     }
 
     std::string_view m_typed;
